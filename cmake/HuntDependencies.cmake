@@ -1,0 +1,37 @@
+# Every library comes from Debian's packages (scripts/packages.txt).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(tomlplusplus CONFIG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(spdlog CONFIG REQUIRED)
+find_package(fmt CONFIG REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+
+# Bullet's CONFIG file is broken on Debian; the module works.
+find_package(Bullet MODULE REQUIRED)
+if(NOT TARGET hunt_bullet)
+  add_library(hunt_bullet INTERFACE)
+  target_include_directories(hunt_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(hunt_bullet INTERFACE ${BULLET_LIBRARIES})
+endif()
+
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
+if(NOT TARGET hunt_tweeny)
+  add_library(hunt_tweeny INTERFACE)
+  target_include_directories(hunt_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
+endif()
+
+if(HUNT_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(HUNT_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

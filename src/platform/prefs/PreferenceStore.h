@@ -1,0 +1,31 @@
+#pragma once
+// The key/value preference store: 32-bit integers and strings under string keys.
+// Reads of absent keys give the caller's default; writes are visible at once;
+// Save() writes every change since the last save in one go.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  // Reads: a key that is absent, or holds the other type, gives the default.
+  virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+
+  // Writes: visible to the next read at once, persisted by the next Save().
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  // Flush: every change since the last flush, all or nothing. False when the
+  // changes could not be written (the reason is logged; they stay pending).
+  virtual bool Save() = 0;
+};
+
+}  // namespace platform
