@@ -1,0 +1,464 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/EngineSubsystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+
+Engine* current = nullptr;
+
+// Frames an asynchronous load takes before the scene switches.
+constexpr int kAsyncLoadFrames = 10;
+// Physics catches up at most this many steps a frame, so a long stall does
+// not turn into a longer one.
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+// A component's failure is its own: log it and let the frame go on.
+template <typename Call>
+void Guarded(Component& component, const char* what, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Debug::LogError(std::string(what) + " of " + component.name() + " threw: " + error.what());
+  } catch (...) {
+    Debug::LogError(std::string(what) + " of " + component.name() + " threw an unknown exception");
+  }
+}
+
+// The object and its descendants whose cached active state follows `root`'s,
+// in hierarchy order; children that are inactive themselves stay as they are.
+void CollectFollowers(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) {
+    if (child->gameObject().activeSelf()) CollectFollowers(child->gameObject(), out);
+  }
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+Engine::Engine()
+    : activeScene_(std::make_unique<Scene>("Untitled", -1)),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+  if (current != nullptr) Debug::LogWarning("A second engine was created; the newest one is current");
+  current = this;
+}
+
+Engine::~Engine() {
+  // Scenes go first, while the facades still reach this engine.
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (GameObject* root : scene->GetRootGameObjects()) Destroy(*root, 0.0F);
+  }
+  ProcessDestroys();
+  activeScene_.reset();
+  persistentScene_.reset();
+  if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (current == nullptr) {
+    Debug::LogError("No engine is running");
+    std::abort();
+  }
+  return *current;
+}
+
+Engine* Engine::CurrentOrNull() { return current; }
+
+// ---- Frames ----------------------------------------------------------------
+
+void Engine::Frame(float realSeconds) {
+  for (EngineSubsystem* subsystem : subsystems_) subsystem->ReadInput();
+  AdvanceClock(realSeconds);
+  mainThreadQueue_.RunPending();
+  StepPhysics();
+  RunStarts();
+  RunUpdates();
+  timers_.RunDue(clock_.time);
+  routines_.ResumeDue();
+  RunLateUpdates();
+  ProcessDestroys();
+  AdvanceSceneLoad();
+  for (EngineSubsystem* subsystem : subsystems_) subsystem->Render();
+}
+
+void Engine::AdvanceClock(float realSeconds) {
+  if (!std::isfinite(realSeconds) || realSeconds < 0.0F) realSeconds = 0.0F;
+  ++clock_.frameCount;
+  clock_.unscaledDeltaTime = realSeconds;
+  clock_.deltaTime = realSeconds * clock_.timeScale;
+  clock_.unscaledTime += realSeconds;
+  clock_.time += clock_.deltaTime;
+}
+
+void Engine::SetTimeScale(float scale) {
+  if (!std::isfinite(scale) || scale < 0.0F) {
+    Debug::LogError("Time scale must be a finite number of at least 0, not " + std::to_string(scale));
+    return;
+  }
+  clock_.timeScale = scale;
+}
+
+void Engine::StepPhysics() {
+  clock_.fixedAccumulator += clock_.deltaTime;
+  int steps = 0;
+  // A small tolerance keeps 1/60 s frames from drifting a step late.
+  while (clock_.fixedAccumulator + 1e-9 >= kFixedStep) {
+    clock_.fixedAccumulator -= kFixedStep;
+    if (++steps > kMaxFixedStepsPerFrame) continue;
+    for (EngineSubsystem* subsystem : subsystems_) subsystem->FixedStep(kFixedStep);
+  }
+  if (clock_.fixedAccumulator < 0.0) clock_.fixedAccumulator = 0.0;
+}
+
+void Engine::RunStarts() {
+  // Components woken during these Starts wait for the next frame.
+  const std::size_t count = startQueue_.size();
+  std::vector<Component*> due(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
+  startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
+  for (Component* component : due) {
+    component->inStartQueue_ = false;
+    if (component->started_ || component->destroyPending_ || !component->isActiveAndEnabled()) continue;
+    component->started_ = true;
+    Guarded(*component, "Start", [component] { component->Start(); });
+    if (component->hasUpdate_) updateList_.push_back(component);
+    if (component->hasLateUpdate_) lateUpdateList_.push_back(component);
+  }
+}
+
+void Engine::RunUpdates() {
+  const std::size_t count = updateList_.size();
+  bool dropped = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = updateList_[i];
+    if (component->destroyPending_ || !component->isActiveAndEnabled()) continue;
+    Guarded(*component, "Update", [component] { component->Update(); });
+    dropped |= !component->hasUpdate_;
+  }
+  if (dropped) std::erase_if(updateList_, [](Component* c) { return !c->hasUpdate_; });
+}
+
+void Engine::RunLateUpdates() {
+  const std::size_t count = lateUpdateList_.size();
+  bool dropped = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = lateUpdateList_[i];
+    if (component->destroyPending_ || !component->isActiveAndEnabled()) continue;
+    Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
+    dropped |= !component->hasLateUpdate_;
+  }
+  if (dropped) std::erase_if(lateUpdateList_, [](Component* c) { return !c->hasLateUpdate_; });
+}
+
+void Engine::AddSubsystem(EngineSubsystem& subsystem) {
+  if (std::find(subsystems_.begin(), subsystems_.end(), &subsystem) == subsystems_.end()) {
+    subsystems_.push_back(&subsystem);
+  }
+}
+
+void Engine::RemoveSubsystem(EngineSubsystem& subsystem) { std::erase(subsystems_, &subsystem); }
+
+// ---- Lifecycle ---------------------------------------------------------------
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+  if (buildDepth_ == 0) return;
+  if (--buildDepth_ > 0) return;
+  // Objects created by Awake/OnEnable below are woken at once (no batch is open).
+  std::vector<Ref<GameObject>> built;
+  built.swap(builtObjects_);
+  for (const Ref<GameObject>& object : built) {
+    if (object && object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
+  }
+}
+
+void Engine::OnObjectCreated(GameObject& object) {
+  if (building()) builtObjects_.emplace_back(&object);
+}
+
+void Engine::OnComponentAttached(Component& component) {
+  GameObject& object = component.gameObject();
+  if (building() && std::any_of(builtObjects_.begin(), builtObjects_.end(),
+                                [&object](const Ref<GameObject>& built) { return built.get() == &object; })) {
+    return;
+  }
+  if (object.activeInHierarchy()) Wake(component);
+}
+
+void Engine::Wake(GameObject& object) {
+  // Live size: a component added during a callback has woken itself already.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) Wake(*object.components_[i]);
+}
+
+void Engine::Wake(Component& component) {
+  if (component.destroyPending_) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    Guarded(component, "Awake", [&component] { component.Awake(); });
+  }
+  if (!component.enabled_ || component.enableCalled_ || !component.gameObject().activeInHierarchy()) return;
+  component.enableCalled_ = true;
+  Guarded(component, "OnEnable", [&component] { component.OnEnable(); });
+  if (!component.started_ && !component.inStartQueue_) {
+    component.inStartQueue_ = true;
+    startQueue_.push_back(&component);
+  }
+}
+
+void Engine::Disable(Component& component) {
+  routines_.StopAll(&component);
+  if (!component.enableCalled_) return;
+  component.enableCalled_ = false;
+  Guarded(component, "OnDisable", [&component] { component.OnDisable(); });
+}
+
+void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
+  std::vector<GameObject*> followers;
+  CollectFollowers(root, followers);
+  for (GameObject* object : followers) object->activeInHierarchy_ = active;
+  for (GameObject* object : followers) {
+    if (object->destroyPending_) continue;
+    if (active) {
+      Wake(*object);
+      continue;
+    }
+    for (std::size_t i = 0; i < object->components_.size(); ++i) Disable(*object->components_[i]);
+  }
+}
+
+void Engine::OnEnabledChanged(Component& component) {
+  if (!component.gameObject().activeInHierarchy() || component.destroyPending_) return;
+  if (component.enabled_) {
+    Wake(component);
+    return;
+  }
+  if (!component.enableCalled_) return;
+  component.enableCalled_ = false;
+  Guarded(component, "OnDisable", [&component] { component.OnDisable(); });
+}
+
+// ---- Destruction -------------------------------------------------------------
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+  if (object.destroyPending_) return;
+  if (delaySeconds > 0.0F) {
+    timers_.Add(nullptr, object.LifeToken(), "Destroy", clock_.time + delaySeconds, 0.0,
+                [this, target = Ref<GameObject>(&object)] {
+                  if (target) Destroy(*target, 0.0F);
+                });
+    return;
+  }
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* member : subtree) {
+    member->destroyPending_ = true;
+    for (auto& component : member->components_) component->destroyPending_ = true;
+  }
+  destroyedObjects_.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroyPending_) return;
+  component.destroyPending_ = true;
+  destroyedComponents_.emplace_back(&component);
+}
+
+void Engine::ProcessDestroys() {
+  // OnDestroy may destroy more; those go in this same pass.
+  for (std::size_t i = 0; i < destroyedComponents_.size(); ++i) {
+    Component* component = destroyedComponents_[i].get();
+    if (component == nullptr) continue;
+    Disable(*component);
+    if (component->awoken_) Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
+    Forget(*component);
+    GameObject& owner = component->gameObject();
+    std::erase_if(owner.components_, [component](const auto& held) { return held.get() == component; });
+  }
+  destroyedComponents_.clear();
+  for (std::size_t i = 0; i < destroyedObjects_.size(); ++i) {
+    GameObject* object = destroyedObjects_[i].get();
+    if (object != nullptr) Free(*object);
+  }
+  destroyedObjects_.clear();
+}
+
+void Engine::Free(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* member : subtree) {
+    for (std::size_t i = 0; i < member->components_.size(); ++i) Disable(*member->components_[i]);
+  }
+  for (GameObject* member : subtree) {
+    for (std::size_t i = 0; i < member->components_.size(); ++i) {
+      Component& component = *member->components_[i];
+      if (component.awoken_) Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
+    }
+  }
+  for (GameObject* member : subtree) {
+    for (auto& component : member->components_) Forget(*component);
+  }
+  object.transform().DetachFromParent();
+  // Children first, so no object outlives the parent that lists it.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* member = *it;
+    member->transform_.children_.clear();
+    member->scene().Release(*member);  // frees it
+  }
+}
+
+void Engine::Forget(Component& component) {
+  timers_.CancelAll(&component);
+  routines_.StopAll(&component);
+  std::erase(startQueue_, &component);
+  std::erase(updateList_, &component);
+  std::erase(lateUpdateList_, &component);
+}
+
+// ---- Scenes ------------------------------------------------------------------
+
+void Engine::SetBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+
+int Engine::FindSceneIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < buildList_.size(); ++i) {
+    if (buildList_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Engine::OpenScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= sceneCount()) {
+    Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                    " couldn't be loaded: it is not in the build list");
+    return;
+  }
+  ApplySceneLoad(buildIndex);
+}
+
+void Engine::RequestLoad(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= sceneCount()) {
+    Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                    " couldn't be loaded: it is not in the build list");
+    return;
+  }
+  pendingLoad_ = buildIndex;
+}
+
+std::shared_ptr<AsyncOperation> Engine::RequestLoadAsync(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= sceneCount()) {
+    Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                    " couldn't be loaded: it is not in the build list");
+    return nullptr;
+  }
+  // A newer request replaces one still loading; the older never completes.
+  pendingAsync_ = std::make_shared<AsyncOperation>();
+  pendingAsyncIndex_ = buildIndex;
+  return pendingAsync_;
+}
+
+void Engine::AdvanceSceneLoad() {
+  if (pendingLoad_ >= 0) {
+    const int index = pendingLoad_;
+    pendingLoad_ = -1;
+    ApplySceneLoad(index);
+    return;
+  }
+  if (!pendingAsync_) return;
+  AsyncOperation& operation = *pendingAsync_;
+  constexpr float kStep = 0.9F / static_cast<float>(kAsyncLoadFrames - 1);
+  if (operation.progress_ < 0.9F - 1e-6F) {
+    operation.progress_ = std::min(0.9F, operation.progress_ + kStep);
+    return;
+  }
+  auto finished = std::move(pendingAsync_);
+  const int index = pendingAsyncIndex_;
+  pendingAsyncIndex_ = -1;
+  ApplySceneLoad(index);
+  finished->progress_ = 1.0F;
+  finished->done_ = true;
+}
+
+void Engine::ApplySceneLoad(int buildIndex) {
+  for (GameObject* root : activeScene_->GetRootGameObjects()) Destroy(*root, 0.0F);
+  ProcessDestroys();
+  // A synchronous load asked for during the old scene's teardown is dropped.
+  pendingLoad_ = -1;
+  activeScene_ = std::make_unique<Scene>(buildList_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
+  Debug::Log("Loaded scene " + std::to_string(buildIndex) + " \"" + activeScene_->name() + "\"");
+  BeginBuild();
+  try {
+    if (buildList_[static_cast<std::size_t>(buildIndex)].build) buildList_[static_cast<std::size_t>(buildIndex)].build();
+  } catch (const std::exception& error) {
+    Debug::LogError("Building scene \"" + activeScene_->name() + "\" failed: " + error.what());
+  }
+  EndBuild();
+}
+
+GameObject* Engine::FindPath(std::string_view path) const {
+  if (GameObject* found = activeScene_->FindPath(path)) return found;
+  return persistentScene_->FindPath(path);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  if (object.transform().parent() != nullptr) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root objects; " + object.name() + " has a parent");
+    return;
+  }
+  if (&object.scene() == persistentScene_.get()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* member : subtree) {
+    std::unique_ptr<GameObject> owned = member->scene().Release(*member);
+    member->scene_ = persistentScene_.get();
+    persistentScene_->Adopt(std::move(owned));
+  }
+}
+
+GameObject* Engine::Instantiate(std::string_view prefab, const glm::vec3& position, const glm::quat& rotation,
+                                GameObject* parent) {
+  const PrefabLibrary::Builder* builder = prefabs_.Find(prefab);
+  if (builder == nullptr) {
+    Debug::LogError("Cannot instantiate \"" + std::string(prefab) + "\": no such prefab");
+    return nullptr;
+  }
+  BeginBuild();
+  GameObject* root = GameObject::Create(std::string(prefab) + "(Clone)", parent);
+  root->transform().SetPosition(position);
+  root->transform().SetRotation(rotation);
+  try {
+    (*builder)(*root);
+  } catch (const std::exception& error) {
+    Debug::LogError("Building prefab \"" + std::string(prefab) + "\" failed: " + error.what());
+  }
+  EndBuild();
+  return root;
+}
+
+void Engine::VisitLoadedComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (const auto& object : scene->objects()) {
+      if (object->destroyPending_) continue;
+      if (!includeInactive && !object->activeInHierarchy()) continue;
+      for (const auto& component : object->components_) {
+        if (!component->destroyPending_ && visit(*component)) return;
+      }
+    }
+  }
+}
+
+}  // namespace platform

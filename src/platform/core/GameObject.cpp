@@ -1,0 +1,73 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  Engine& engine = Engine::Current();
+  Scene& scene = parent != nullptr ? parent->scene() : engine.activeScene();
+  GameObject& object = scene.Adopt(std::make_unique<GameObject>(scene, std::move(name)));
+  if (parent != nullptr) {
+    parent->transform_.children_.push_back(&object.transform_);
+    object.transform_.parent_ = &parent->transform_;
+    object.activeInHierarchy_ = parent->activeInHierarchy_;
+  }
+  engine.OnObjectCreated(object);
+  return &object;
+}
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+// Components go first: their destructors may still look at the object.
+GameObject::~GameObject() { components_.clear(); }
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  const Transform* parent = transform_.parent();
+  const bool inHierarchy = active && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+  if (inHierarchy == activeInHierarchy_) return;
+  Engine::Current().OnHierarchyActiveChanged(*this, inHierarchy);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+  component->gameObject_ = this;
+  Component& attached = *component;
+  components_.push_back(std::move(component));
+  if (destroyPending_) {
+    attached.destroyPending_ = true;
+    return attached;
+  }
+  Engine::Current().OnComponentAttached(attached);
+  return attached;
+}
+
+void GameObject::Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& component : components_) {
+    if (visit(*component)) return;
+  }
+  for (Transform* child : transform_.children()) {
+    bool stop = false;
+    child->gameObject().Visit(includeInactive, [&](Component& component) { return stop = visit(component); });
+    if (stop) return;
+  }
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  Transform* found = transform_.Find(path);
+  return found != nullptr ? &found->gameObject() : nullptr;
+}
+
+std::string GameObject::Path() const {
+  std::string path = name_;
+  for (const Transform* at = transform_.parent(); at != nullptr; at = at->parent()) {
+    path = at->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The game's random numbers: one seedable generator for the whole run, so a
+// seeded run (hunt --seed N) repeats exactly.
+
+#include <cstdint>
+
+namespace platform {
+
+class Random {
+ public:
+  static void InitState(std::uint32_t seed);
+  static int Range(int minInclusive, int maxExclusive);      // min when the range is empty
+  static float Range(float minInclusive, float maxInclusive);
+  static float value();  // 0..1 inclusive
+};
+
+}  // namespace platform

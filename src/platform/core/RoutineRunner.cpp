@@ -1,0 +1,90 @@
+#include "platform/core/RoutineRunner.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+namespace {
+
+// Clock values accumulate in steps of 1/60 s; allow for the rounding.
+constexpr double kTimeTolerance = 1e-9;
+
+bool WaitIsOver(const RoutineWait& wait, const Engine::Clock& clock) {
+  if (clock.frameCount <= wait.frame) return false;
+  switch (wait.kind) {
+    case RoutineWait::Kind::NextFrame: return true;
+    case RoutineWait::Kind::GameSeconds: return clock.time + kTimeTolerance >= wait.resumeAt;
+    case RoutineWait::Kind::RealSeconds: return clock.unscaledTime + kTimeTolerance >= wait.resumeAt;
+    case RoutineWait::Kind::Operation: return !wait.operation || wait.operation->isDone();
+    case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
+  }
+  return true;
+}
+
+}  // namespace
+
+RoutineRunner::~RoutineRunner() {
+  for (Entry& entry : entries_) {
+    if (entry.handle) entry.handle.destroy();
+  }
+}
+
+RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return 0;
+  const RoutineId id = nextId_++;
+  entries_.push_back(Entry{id, owner, handle});
+  Resume(entries_.size() - 1);
+  if (depth_ == 0) Sweep();
+  return id;
+}
+
+void RoutineRunner::Stop(RoutineId id) {
+  for (Entry& entry : entries_) {
+    if (entry.id == id) entry.stopped = true;
+  }
+}
+
+void RoutineRunner::StopAll(const Component* owner) {
+  for (Entry& entry : entries_) {
+    if (entry.owner == owner) entry.stopped = true;
+  }
+}
+
+void RoutineRunner::ResumeDue() {
+  const Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr) return;
+  // Routines started while these run wait for the next frame.
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.stopped || entry.running || entry.handle.done()) continue;
+    if (WaitIsOver(entry.handle.promise().wait, engine->clock())) Resume(i);
+  }
+  Sweep();
+}
+
+void RoutineRunner::Resume(std::size_t index) {
+  Routine::Handle handle = entries_[index].handle;
+  const RoutineId id = entries_[index].id;
+  entries_[index].running = true;
+  ++depth_;
+  handle.resume();
+  --depth_;
+  // The list may have grown while it ran; find the entry again.
+  for (Entry& entry : entries_) {
+    if (entry.id == id) entry.running = false;
+  }
+}
+
+void RoutineRunner::Sweep() {
+  std::erase_if(entries_, [](Entry& entry) {
+    if (entry.running) return false;
+    if (!entry.stopped && !entry.handle.done()) return false;
+    entry.handle.destroy();
+    return true;
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+
+void MoveSubtreeToScene(GameObject& root, Scene& target, std::vector<GameObject*>& moved) {
+  moved.push_back(&root);
+  for (Transform* child : root.transform().children()) MoveSubtreeToScene(child->gameObject(), target, moved);
+}
+
+}  // namespace
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1.0F), localScale_);
+  return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+  if (parent_ == nullptr) return localPosition_;
+  return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0F));
+}
+
+glm::quat Transform::rotation() const {
+  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+  if (parent_ == nullptr) {
+    localPosition_ = position;
+    return;
+  }
+  localPosition_ = glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(position, 1.0F));
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+  localRotation_ = parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0F, 0.0F, 1.0F); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0F, 0.0F, 0.0F); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0F, 1.0F, 0.0F); }
+
+void Transform::LookAt(const glm::vec3& worldTarget) {
+  const glm::vec3 direction = worldTarget - position();
+  if (glm::length(direction) < 1e-6F) return;
+  SetRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0F, 1.0F, 0.0F)));
+}
+
+Transform& Transform::root() {
+  Transform* at = this;
+  while (at->parent_ != nullptr) at = at->parent_;
+  return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* at = this; at != nullptr; at = at->parent_) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+void Transform::DetachFromParent() {
+  if (parent_ == nullptr) return;
+  std::erase(parent_->children_, this);
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent != nullptr && parent->IsChildOf(*this)) {
+    Debug::LogError("Cannot make " + gameObject_.name() + " a child of its own descendant " +
+                    parent->gameObject().name());
+    return;
+  }
+  const glm::vec3 worldPosition = position();
+  const glm::quat worldRotation = rotation();
+  DetachFromParent();
+  if (parent != nullptr) {
+    parent->children_.push_back(this);
+    parent_ = parent;
+    Scene& target = parent->gameObject().scene();
+    if (&target != &gameObject_.scene()) {
+      std::vector<GameObject*> moved;
+      MoveSubtreeToScene(gameObject_, target, moved);
+      for (GameObject* member : moved) {
+        std::unique_ptr<GameObject> owned = member->scene().Release(*member);
+        member->scene_ = &target;
+        target.Adopt(std::move(owned));
+      }
+    }
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+  }
+  const bool inHierarchy = gameObject_.activeSelf() && (parent_ == nullptr || parent_->gameObject().activeInHierarchy());
+  if (inHierarchy != gameObject_.activeInHierarchy()) Engine::Current().OnHierarchyActiveChanged(gameObject_, inHierarchy);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const auto& kids = at->children_;
+    auto it = std::find_if(kids.begin(), kids.end(), [name](const Transform* child) {
+      return child->gameObject().name() == name;
+    });
+    if (it == kids.end()) return nullptr;
+    at = *it;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+}  // namespace platform
