@@ -1,1 +1,10 @@
-int main() { return 0; }
+// The game's entry point: parse the command line, play one session.
+
+#include "app/GameSession.h"
+#include "app/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+  app::LaunchOptions options;
+  if (auto exitCode = app::LaunchOptions::Parse(argc, argv, options)) return *exitCode;
+  return app::GameSession(std::move(options)).Run();
+}

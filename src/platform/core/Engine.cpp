@@ -398,6 +398,7 @@ void Engine::ApplySceneLoad(int buildIndex) {
   ProcessDestroys();
   // A synchronous load asked for during the old scene's teardown is dropped.
   pendingLoad_ = -1;
+  ++sceneLoadCount_;
   activeScene_ = std::make_unique<Scene>(buildList_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
   Debug::Log("Loaded scene " + std::to_string(buildIndex) + " \"" + activeScene_->name() + "\"");
   BeginBuild();

@@ -74,7 +74,10 @@ class Engine {
   void OpenScene(int buildIndex);                   // at once, for start-up and tests
   void RequestLoad(int buildIndex);
   std::shared_ptr<AsyncOperation> RequestLoadAsync(int buildIndex);
+  // How many scenes have been opened; changes with every load.
+  int sceneLoadCount() const { return sceneLoadCount_; }
   Scene& activeScene() { return *activeScene_; }
+  const Scene& activeScene() const { return *activeScene_; }
   Scene& persistentScene() { return *persistentScene_; }
   // An object by its path from a scene root, in the open scene first.
   GameObject* FindPath(std::string_view path) const;
@@ -143,6 +146,7 @@ class Engine {
   std::vector<SceneEntry> buildList_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
+  int sceneLoadCount_ = 0;
   int pendingLoad_ = -1;
   std::shared_ptr<AsyncOperation> pendingAsync_;
   int pendingAsyncIndex_ = -1;

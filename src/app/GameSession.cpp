@@ -1,0 +1,120 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include "app/Autoplay.h"
+#include "app/HeadlessRunner.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/device/SystemDevice.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/script/ScriptConsole.h"
+#include "scenes/BuildList.h"
+
+namespace app {
+namespace {
+
+// Autoplay ends on its own once it has seen every screen; this is its limit.
+constexpr int kAutoplayFrameLimit = 60 * 120;
+constexpr int kFramesAfterAutoplay = 60;
+
+std::filesystem::path UserDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::filesystem::path(xdg) / "hunt";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / "hunt";
+  }
+  return std::filesystem::current_path() / ".hunt";
+}
+
+}  // namespace
+
+GameSession::GameSession(LaunchOptions options) : options_(std::move(options)) {}
+
+GameSession::~GameSession() { ShutDown(); }
+
+std::filesystem::path GameSession::PrefsPath() const {
+  return options_.prefsPath.empty() ? UserDataDir() / "prefs.sqlite3" : std::filesystem::path(options_.prefsPath);
+}
+
+std::filesystem::path GameSession::DataDir() const {
+  if (!options_.dataDir.empty()) return options_.dataDir;
+  std::error_code error;
+  if (std::filesystem::is_directory(HUNT_SOURCE_DATA_DIR, error)) return HUNT_SOURCE_DATA_DIR;
+  return std::filesystem::current_path() / "data";
+}
+
+void GameSession::SetUp() {
+  const std::filesystem::path prefsPath = PrefsPath();
+  std::error_code error;
+  std::filesystem::create_directories(prefsPath.parent_path(), error);
+  platform::Debug::Options log;
+  platform::Debug::ParseLevel(options_.logLevel, log.level);
+  log.filePath = (prefsPath.parent_path() / "hunt.log").string();
+  platform::Debug::Configure(log);
+
+  settings_.LoadDefaults(DataDir() / "settings.toml");
+  settings_.LoadUserFile(options_.settingsFile.empty() ? platform::Settings::DefaultUserFilePath()
+                                                       : std::filesystem::path(options_.settingsFile));
+  prefs_ = platform::SqlitePreferenceStore::Open(prefsPath);
+  platform::PlayerPrefs::Use(prefs_.get());
+  device_ = std::make_unique<platform::SystemDevice>(settings_);
+  if (options_.seeded) platform::Random::InitState(options_.seed);
+
+  engine_ = std::make_unique<platform::Engine>();
+  engine_->SetDevice(device_.get());
+  engine_->SetSettings(&settings_);
+  engine_->AddSubsystem(input_);
+  engine_->SetBuildList(scenes::BuildList());
+  engine_->OpenScene(0);
+}
+
+int GameSession::Run() {
+  SetUp();
+  if (!options_.headless) {
+    platform::Debug::Log("The desktop window is not part of this build yet; running headless");
+  }
+  if (!options_.script.empty()) return RunScript();
+  if (options_.autoplay || options_.frames < 0) return RunAutoplay();
+  HeadlessRunner(*engine_, *device_).Run(options_.frames);
+  return EXIT_SUCCESS;
+}
+
+int GameSession::RunScript() {
+  HeadlessRunner runner(*engine_, *device_);
+  platform::ScriptConsole console(*engine_, [&runner](int frames) { runner.Run(frames); }, std::cout);
+  const bool passed = console.RunFile(options_.script);
+  if (passed && !console.quitRequested() && options_.frames > 0) runner.Run(options_.frames);
+  return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int GameSession::RunAutoplay() {
+  HeadlessRunner runner(*engine_, *device_);
+  Autoplay bot(*engine_);
+  const int limit = options_.frames >= 0 ? options_.frames : kAutoplayFrameLimit;
+  for (int frame = 0; frame < limit && !bot.done(); ++frame) {
+    bot.Step();
+    if (!runner.Run(1)) return EXIT_SUCCESS;
+  }
+  if (bot.done() && options_.frames < 0) runner.Run(kFramesAfterAutoplay);
+  return EXIT_SUCCESS;
+}
+
+void GameSession::ShutDown() {
+  if (engine_) {
+    engine_->RemoveSubsystem(input_);
+    engine_.reset();
+  }
+  if (!prefs_) return;
+  // A clean end of the run, however it came, keeps every change.
+  if (!platform::PlayerPrefs::Save()) platform::Debug::LogError("The last preference changes could not be saved");
+  platform::PlayerPrefs::Use(nullptr);
+  prefs_.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// One run of the game: sets up the log, the settings, the preference store,
+// the device and the engine with the game's scenes, runs it headless (a
+// script, the autoplay bot or a number of frames), and flushes the store on
+// the way out, however the run ends.
+
+#include <filesystem>
+#include <memory>
+
+#include "app/LaunchOptions.h"
+#include "platform/core/Settings.h"
+#include "platform/input/InputSystem.h"
+
+namespace platform {
+class Engine;
+class PreferenceStore;
+class SystemDevice;
+}  // namespace platform
+
+namespace app {
+
+class GameSession {
+ public:
+  explicit GameSession(LaunchOptions options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Plays the run; the process exit code (0 when every script line passed).
+  int Run();
+
+ private:
+  void SetUp();
+  int RunScript();
+  int RunAutoplay();
+  void ShutDown();
+  std::filesystem::path PrefsPath() const;
+  std::filesystem::path DataDir() const;
+
+  LaunchOptions options_;
+  platform::Settings settings_;
+  std::unique_ptr<platform::PreferenceStore> prefs_;
+  std::unique_ptr<platform::SystemDevice> device_;
+  platform::InputSystem input_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace app

@@ -1,0 +1,238 @@
+#include "platform/device/SystemDevice.h"
+
+#include <fcntl.h>
+#include <features.h>
+#include <net/if.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Settings.h"
+#include "platform/device/UrlPolicy.h"
+
+#ifndef HUNT_VERSION
+#define HUNT_VERSION "0.0.0"
+#endif
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Interface names of mobile data links (modems, point-to-point links).
+constexpr std::array<std::string_view, 3> kCarrierPrefixes = {"ww", "ppp", "rmnet"};
+
+std::string ReadFirstLine(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+bool IsInterfaceUp(const fs::path& dir) {
+  const std::string state = ReadFirstLine(dir / "operstate");
+  if (state == "up") return true;
+  if (state != "unknown") return false;
+  // Point-to-point links often report "unknown" while they carry traffic; the flags tell.
+  std::string flags = ReadFirstLine(dir / "flags");
+  std::string_view hex = flags;
+  if (hex.starts_with("0x")) hex.remove_prefix(2);
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+  if (error != std::errc{} || hex.empty()) return false;
+  return (value & IFF_UP) && (value & IFF_RUNNING);
+}
+
+bool IsCarrierInterface(std::string_view name) {
+  return std::any_of(kCarrierPrefixes.begin(), kCarrierPrefixes.end(),
+                     [name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+bool IsSafeAppId(std::string_view id) {
+  if (id.empty() || id.size() > 255 || id.find("..") != std::string_view::npos) return false;
+  return std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '.' || c == '_' || c == '-';
+  });
+}
+
+const char* LookUp(const SystemDevice::Options& options, const char* name) {
+  return options.getEnv ? options.getEnv(name) : std::getenv(name);
+}
+
+// Per the XDG base directory rules: relative entries are ignored.
+std::vector<fs::path> XdgApplicationsDirs(const SystemDevice::Options& options) {
+  std::vector<fs::path> dirs;
+  const char* dataHome = LookUp(options, "XDG_DATA_HOME");
+  const char* home = LookUp(options, "HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) {
+    dirs.push_back(fs::path(dataHome) / "applications");
+  } else if (home && fs::path(home).is_absolute()) {
+    dirs.push_back(fs::path(home) / ".local" / "share" / "applications");
+  }
+  const char* dataDirs = LookUp(options, "XDG_DATA_DIRS");
+  std::string_view list = (dataDirs && *dataDirs) ? dataDirs : "/usr/local/share:/usr/share";
+  while (!list.empty()) {
+    const auto colon = list.find(':');
+    const fs::path dir(list.substr(0, colon));
+    if (dir.is_absolute()) dirs.push_back(dir / "applications");
+    if (colon == std::string_view::npos) break;
+    list.remove_prefix(colon + 1);
+  }
+  return dirs;
+}
+
+// Spawn helpers own their posix_spawn objects so every return path frees them.
+struct SpawnSetup {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+
+  SpawnSetup() {
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    // The opener must not read the game's input, write into its output or inherit its files.
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
+    // Its own session, so a Ctrl+C in the game's terminal leaves the browser open,
+    // with default signal handling whatever the game ignores.
+    sigset_t mask;
+    sigemptyset(&mask);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : {SIGPIPE, SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2}) {
+      sigaddset(&defaults, signal);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#ifdef POSIX_SPAWN_SETSID
+    flags |= POSIX_SPAWN_SETSID;
+#endif
+    posix_spawnattr_setflags(&attributes, flags);
+  }
+  ~SpawnSetup() {
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+}  // namespace
+
+SystemDevice::SystemDevice(const Settings& settings) : SystemDevice(settings, Options{}) {}
+
+SystemDevice::SystemDevice(const Settings& settings, Options options)
+    : netClassDir_(std::move(options.netClassDir)),
+      version_(settings.GetString("app.version", HUNT_VERSION)),
+      identifier_(settings.GetString("app.identifier")),
+      opener_(settings.GetString("device.url_opener", "xdg-open")),
+      appLinkSchemes_(settings.GetStringList("device.app_link_schemes")) {
+  if (version_.empty()) version_ = HUNT_VERSION;
+  for (const auto& dir : settings.GetStringList("device.applications_dirs")) {
+    if (!dir.empty()) applicationsDirs_.emplace_back(dir);
+  }
+  if (applicationsDirs_.empty()) applicationsDirs_ = XdgApplicationsDirs(options);
+}
+
+int SystemDevice::SystemMemorySizeMb() const {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  const auto megabytes = static_cast<long long>(pages) * pageSize / (1024 * 1024);
+  return static_cast<int>(std::min<long long>(megabytes, std::numeric_limits<int>::max()));
+}
+
+NetworkReachability SystemDevice::Reachability() const {
+  std::error_code error;
+  bool carrierUp = false;
+  for (fs::directory_iterator it(netClassDir_, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name == "lo" || !IsInterfaceUp(it->path())) continue;
+    if (!IsCarrierInterface(name)) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    carrierUp = true;
+  }
+  return carrierUp ? NetworkReachability::ReachableViaCarrierDataNetwork
+                   : NetworkReachability::NotReachable;
+}
+
+std::string SystemDevice::AppVersion() const { return version_; }
+std::string SystemDevice::AppIdentifier() const { return identifier_; }
+
+bool SystemDevice::OpenURL(std::string_view url) {
+  std::string reason;
+  if (!UrlPolicy::IsAllowed(url, appLinkSchemes_, &reason)) {
+    Debug::LogWarning(UrlPolicy::RefusalMessage(url, reason));
+    return false;
+  }
+  if (!SpawnOpener(url)) return false;
+  Debug::Log("device: opened " + std::string(url) + " with " + opener_);
+  return true;
+}
+
+bool SystemDevice::SpawnOpener(std::string_view url) const {
+  if (opener_.empty()) {
+    Debug::LogError("device: cannot open URLs: device.url_opener is empty");
+    return false;
+  }
+  SpawnSetup setup;
+  std::string program = opener_;
+  std::string argument(url);
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  const int result =
+      posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv, environ);
+  if (result != 0) {
+    Debug::LogError("device: cannot start the URL opener '" + opener_ +
+                    "': " + std::generic_category().message(result));
+    return false;
+  }
+  // Reaped off the main thread so a slow opener never holds a frame.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+bool SystemDevice::IsAppInstalled(std::string_view appIdentifier) const {
+  if (!IsSafeAppId(appIdentifier)) {
+    Debug::LogWarning("device: refused to look up an app id that is empty, too long or holds "
+                      "characters other than A-Z a-z 0-9 . _ -");
+    return false;
+  }
+  const std::string fileName = std::string(appIdentifier) + ".desktop";
+  std::error_code error;
+  return std::any_of(applicationsDirs_.begin(), applicationsDirs_.end(),
+                     [&](const fs::path& dir) { return fs::is_regular_file(dir / fileName, error); });
+}
+
+const std::vector<fs::path>& SystemDevice::ApplicationsDirs() const { return applicationsDirs_; }
+
+void SystemDevice::SetScreenSleepAllowed(bool allowed) { screenSleepAllowed_ = allowed; }
+bool SystemDevice::ScreenSleepAllowed() const { return screenSleepAllowed_; }
+void SystemDevice::Quit() { quitRequested_ = true; }
+bool SystemDevice::QuitRequested() const { return quitRequested_; }
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// A preference store that lives only in memory: what the tests install, and
+// what the game falls back to when the preference file cannot be used. Save()
+// has nowhere to write, so it always succeeds and nothing outlives the object.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/prefs/PreferenceStore.h"
+
+namespace platform {
+
+class MemoryPreferenceStore final : public PreferenceStore {
+ public:
+  // Reads.
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  bool HasKey(std::string_view key) const override;
+
+  // Writes.
+  void SetInt(std::string_view key, int value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+  // Flush: nothing to write; always true.
+  bool Save() override;
+
+ private:
+  std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+};
+
+}  // namespace platform

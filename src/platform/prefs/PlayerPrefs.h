@@ -1,0 +1,37 @@
+#pragma once
+// The one preference store the game talks to, reached statically. The app
+// installs the store it opened; until then, and after Use(nullptr), a built-in
+// memory store answers, so there is always a store behind the calls. The
+// installed store is owned by whoever installed it. Main thread only.
+
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PreferenceStore.h"
+
+namespace platform {
+
+class PlayerPrefs {
+ public:
+  PlayerPrefs() = delete;
+
+  // The store behind the calls; nullptr goes back to the built-in memory store.
+  static void Use(PreferenceStore* store);
+  static PreferenceStore& Store();
+
+  // Reads.
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static bool HasKey(std::string_view key);
+
+  // Writes.
+  static void SetInt(std::string_view key, int value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Flush.
+  static bool Save();
+};
+
+}  // namespace platform

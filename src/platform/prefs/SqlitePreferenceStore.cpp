@@ -1,0 +1,437 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/core/Debug.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kEraseAll = "DELETE FROM prefs";
+
+bool IsCorruption(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+  const char* message = db ? sqlite3_errmsg(db) : nullptr;
+  if (!message) return sqlite3_errstr(rc);
+  return message;
+}
+
+// Puts a statement back to its unused state when a step is done with it, so
+// it holds no read or write lock between saves.
+class ResetOnExit {
+ public:
+  explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
+  ~ResetOnExit() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  ResetOnExit(const ResetOnExit&) = delete;
+  ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  int size = sqlite3_column_bytes(row, column);
+  return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+// What a stored value the game cannot use looks like, for the warning.
+std::string DescribeUnusable(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return fmt::format("the integer {}, outside the 32-bit range", sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT:
+      return fmt::format("the real number {}", sqlite3_column_double(row, column));
+    case SQLITE_BLOB:
+      return fmt::format("a blob of {} bytes", sqlite3_column_bytes(row, column));
+    case SQLITE_NULL:
+      return "NULL";
+    default:
+      return "a value of unknown type";
+  }
+}
+
+bool FitsInt(sqlite3_int64 value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+std::string LocalTimeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Runs a statement that answers one text value (a pragma or a lookup).
+int StepText(sqlite3* db, const char* sql, std::string& text) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) text = ColumnText(statement, 0);
+  sqlite3_finalize(statement);
+  return rc;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  return fs::path(file.string() + std::string(suffix));
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+// A name beside `file` that no file (nor its -wal/-shm) holds yet.
+fs::path FreeAsideName(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + LocalTimeStamp();
+  fs::path candidate = base;
+  for (int counter = 2; Exists(candidate) || Exists(WithSuffix(candidate, "-wal")) ||
+                        Exists(WithSuffix(candidate, "-shm"));
+       ++counter) {
+    candidate = fmt::format("{}-{}", base, counter);
+  }
+  return candidate;
+}
+
+// Renames the bad file and its journal siblings aside; empty path on failure,
+// with what went wrong in `detail`. The bytes are kept as they are.
+fs::path MoveAside(const fs::path& file, std::string& detail) {
+  const fs::path aside = FreeAsideName(file);
+  std::error_code error;
+  fs::rename(file, aside, error);
+  if (error) {
+    detail = fmt::format("it could not be renamed to {} ({})", aside.string(), error.message());
+    return {};
+  }
+  for (std::string_view suffix : {"-wal", "-shm"}) {
+    const fs::path sibling = WithSuffix(file, suffix);
+    if (!Exists(sibling)) continue;
+    fs::rename(sibling, WithSuffix(aside, suffix), error);
+    if (!error) continue;
+    // A stale journal beside a fresh file could be replayed into it.
+    detail = fmt::format("it was moved to {} but {} could not be moved ({})", aside.string(),
+                         sibling.string(), error.message());
+    return {};
+  }
+  return aside;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
+  // Absolute, so a name such as "file:..." is never read as a URI.
+  std::error_code error;
+  const fs::path path = fs::absolute(file, error);
+  if (error) {
+    Debug::LogError(fmt::format("preferences: cannot use {} ({}); running on a memory store",
+                                file.string(), error.message()));
+    return std::make_unique<MemoryPreferenceStore>();
+  }
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+    std::string detail;
+    OpenProblem problem = store->Connect(detail);
+    if (problem == OpenProblem::None) problem = store->Inspect(detail);
+    if (problem == OpenProblem::None) problem = store->Settle(detail);
+    if (problem == OpenProblem::None) return store;
+    store.reset();  // closes the file before it is moved
+
+    if (problem == OpenProblem::Unusable || attempt > 0) {
+      Debug::LogError(fmt::format(
+          "preferences: cannot use {}: {}; running on a memory store, the file is left untouched",
+          path.string(), detail));
+      return std::make_unique<MemoryPreferenceStore>();
+    }
+
+    std::string moveDetail;
+    const fs::path aside = MoveAside(path, moveDetail);
+    if (aside.empty()) {
+      Debug::LogError(fmt::format(
+          "preferences: {} is corrupt ({}) and {}; running on a memory store", path.string(),
+          detail, moveDetail));
+      return std::make_unique<MemoryPreferenceStore>();
+    }
+    Debug::LogError(fmt::format(
+        "preferences: {} is corrupt ({}); moved it to {} and started a fresh store",
+        path.string(), detail, aside.string()));
+  }
+  return std::make_unique<MemoryPreferenceStore>();
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  sqlite3_finalize(eraseAll_);
+  sqlite3_close(db_);
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& detail) {
+  std::error_code error;
+  if (Exists(file_) && !fs::is_regular_file(file_, error)) {
+    detail = "it is not a regular file";
+    return OpenProblem::Unusable;
+  }
+  fs::create_directories(file_.parent_path(), error);
+  if (error) {
+    detail = fmt::format("its folder cannot be made ({})", error.message());
+    return OpenProblem::Unusable;
+  }
+
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    detail = ErrorText(db_, rc);
+    return OpenProblem::Unusable;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // Until the file has passed inspection, closing must neither replay its WAL
+  // into it nor delete that WAL: a bad file is moved aside exactly as found.
+  KeepJournalOnClose(true);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    detail = "it can only be read";
+    return OpenProblem::Unusable;
+  }
+  return OpenProblem::None;
+}
+
+// Reads only: the integrity check, the shape of an existing prefs table, its rows.
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Inspect(std::string& detail) {
+  std::string verdict;
+  int rc = StepText(db_, "PRAGMA quick_check", verdict);
+  if (rc != SQLITE_ROW) {
+    detail = ErrorText(db_, rc);
+    return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
+  }
+  if (verdict != "ok") {
+    detail = fmt::format("the integrity check found: {}", verdict);
+    return OpenProblem::Corrupt;
+  }
+
+  std::string found;
+  rc = StepText(db_, "SELECT type FROM sqlite_master WHERE name = 'prefs'", found);
+  if (rc == SQLITE_DONE) return OpenProblem::None;  // a new file: Settle makes the table
+  if (rc != SQLITE_ROW) return SchemaProblem(rc, detail);
+  OpenProblem problem = Prepare(detail);
+  return problem == OpenProblem::None ? LoadRows(detail) : problem;
+}
+
+// The first writes: journal settings and, in a new file, the table.
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Settle(std::string& detail) {
+  KeepJournalOnClose(false);
+
+  // WAL with FULL sync: a commit is on disk when Save returns.
+  std::string mode;
+  int rc = StepText(db_, "PRAGMA journal_mode=WAL", mode);
+  if (rc != SQLITE_ROW) {
+    detail = ErrorText(db_, rc);
+    return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
+  }
+  if (mode != "wal") {
+    Debug::LogWarning(fmt::format("preferences: {} stays in journal mode {}", file_.string(), mode));
+  }
+  rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    detail = ErrorText(db_, rc);
+    return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
+  }
+  if (upsert_) return OpenProblem::None;
+  rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return SchemaProblem(rc, detail);
+  return Prepare(detail);
+}
+
+void SqlitePreferenceStore::KeepJournalOnClose(bool keep) {
+  int flag = keep ? 1 : 0;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Prepare(std::string& detail) {
+  for (auto [sql, statement] : {std::pair{kUpsert, &upsert_}, std::pair{kErase, &erase_},
+                                std::pair{kEraseAll, &eraseAll_}}) {
+    int rc = sqlite3_prepare_v2(db_, sql, -1, statement, nullptr);
+    if (rc != SQLITE_OK) return SchemaProblem(rc, detail);
+  }
+  return OpenProblem::None;
+}
+
+// A plain error while making, reading or preparing for the prefs table means
+// the table is not shaped as the store needs: the file is as unusable as a
+// damaged one. Anything else (busy, out of memory) is not the file's fault.
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::SchemaProblem(int rc, std::string& detail) {
+  const bool badSchema = (rc & 0xff) == SQLITE_ERROR;
+  detail = badSchema ? fmt::format("its prefs table cannot be used: {}", ErrorText(db_, rc))
+                     : ErrorText(db_, rc);
+  return badSchema || IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::LoadRows(std::string& detail) {
+  sqlite3_stmt* rows = nullptr;
+  int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &rows, nullptr);
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(rows);
+    if (rc == SQLITE_ROW) KeepRow(rows);
+  }
+  sqlite3_finalize(rows);
+  if (rc == SQLITE_DONE) return OpenProblem::None;
+  values_.clear();
+  return SchemaProblem(rc, detail);
+}
+
+// One loaded row; a row the game cannot use is kept as Unreadable with one warning.
+void SqlitePreferenceStore::KeepRow(sqlite3_stmt* row) {
+  if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+    Debug::LogWarning(fmt::format("preferences: {} holds a row whose key is not text; it is ignored",
+                                  file_.string()));
+    return;
+  }
+  std::string key = ColumnText(row, 0);
+  int type = sqlite3_column_type(row, 1);
+  if (type == SQLITE_TEXT) {
+    values_.insert_or_assign(std::move(key), ColumnText(row, 1));
+    return;
+  }
+  if (type == SQLITE_INTEGER && FitsInt(sqlite3_column_int64(row, 1))) {
+    values_.insert_or_assign(std::move(key), static_cast<int>(sqlite3_column_int64(row, 1)));
+    return;
+  }
+  Debug::LogWarning(fmt::format("preferences: key \"{}\" in {} holds {}; it reads as the default",
+                                key, file_.string(), DescribeUnusable(row, 1)));
+  values_.insert_or_assign(std::move(key), Unreadable{});
+}
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const int* value = std::get_if<int>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key,
+                                             std::string_view defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::string(defaultValue);
+  const std::string* value = std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(defaultValue);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+  MarkDirty(key);
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), std::string(value));
+  MarkDirty(key);
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+  auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  MarkDirty(key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+  values_.clear();
+  dirty_.clear();
+  clearAll_ = true;
+}
+
+void SqlitePreferenceStore::MarkDirty(std::string_view key) {
+  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+bool SqlitePreferenceStore::Save() {
+  if (!clearAll_ && dirty_.empty()) return true;
+
+  std::string detail;
+  if (WriteTransaction(detail)) {
+    dirty_.clear();
+    clearAll_ = false;
+    return true;
+  }
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  const std::size_t changes = dirty_.size() + (clearAll_ ? 1 : 0);
+  Debug::LogError(fmt::format(
+      "preferences: could not save {} change(s) to {}: {}; they stay pending for the next save",
+      changes, file_.string(), detail));
+  return false;
+}
+
+bool SqlitePreferenceStore::WriteTransaction(std::string& detail) {
+  // IMMEDIATE takes the write lock up front, so a busy file fails before any write.
+  if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    detail = ErrorText(db_, rc);
+    return false;
+  }
+  if (!WritePending(detail)) return false;
+  if (int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    detail = ErrorText(db_, rc);
+    return false;
+  }
+  return true;
+}
+
+bool SqlitePreferenceStore::WritePending(std::string& detail) {
+  if (clearAll_) {
+    ResetOnExit reset(eraseAll_);
+    if (int rc = sqlite3_step(eraseAll_); rc != SQLITE_DONE) {
+      detail = ErrorText(db_, rc);
+      return false;
+    }
+  }
+  for (const std::string& key : dirty_) {
+    auto found = values_.find(key);
+    sqlite3_stmt* statement = found == values_.end() ? erase_ : upsert_;
+    ResetOnExit reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (found != values_.end()) {
+      if (const int* number = std::get_if<int>(&found->second)) {
+        sqlite3_bind_int(statement, 2, *number);
+      } else if (const std::string* text = std::get_if<std::string>(&found->second)) {
+        sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+      } else {
+        continue;  // an unreadable row is never written back
+      }
+    }
+    if (int rc = sqlite3_step(statement); rc != SQLITE_DONE) {
+      detail = fmt::format("{} (writing key \"{}\")", ErrorText(db_, rc), key);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "scenes/UiBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+namespace {
+
+const glm::vec4 kButtonColor{0.85F, 0.45F, 0.1F, 1.0F};
+
+}  // namespace
+
+platform::GameObject& UiBuilder::Element(platform::GameObject* parent, std::string name, const Place& place) {
+  platform::GameObject& object = *platform::GameObject::Create(std::move(name), parent);
+  auto& rect = object.AddComponent<platform::RectTransform>();
+  rect.anchorMin = place.anchorMin;
+  rect.anchorMax = place.anchorMax;
+  rect.anchoredPosition = place.position;
+  rect.sizeDelta = place.size;
+  return object;
+}
+
+platform::GameObject& UiBuilder::Canvas(std::string name, int sortingOrder) {
+  platform::GameObject& object = Element(nullptr, std::move(name), Fill());
+  object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+  return object;
+}
+
+platform::Image& UiBuilder::Panel(platform::GameObject& parent, std::string name, const Place& place,
+                                  const glm::vec4& color) {
+  auto& image = Element(&parent, std::move(name), place).AddComponent<platform::Image>();
+  image.color = color;
+  return image;
+}
+
+platform::Text& UiBuilder::Label(platform::GameObject& parent, std::string name, const Place& place,
+                                 std::string_view text, int fontSize) {
+  auto& label = Element(&parent, std::move(name), place).AddComponent<platform::Text>();
+  label.text = std::string(text);
+  label.fontSize = fontSize;
+  return label;
+}
+
+platform::Button& UiBuilder::Button(platform::GameObject& parent, std::string name, const Place& place,
+                                    std::string_view label, std::function<void()> onClick) {
+  platform::GameObject& object = Element(&parent, std::move(name), place);
+  object.AddComponent<platform::Image>().color = kButtonColor;
+  auto& button = object.AddComponent<platform::Button>();
+  button.AddListener(std::move(onClick));
+  Label(object, "Text", Fill(), label, 28);
+  return button;
+}
+
+}  // namespace scenes
