@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -157,7 +158,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
     std::string detail;
     OpenProblem problem = store->Connect(detail);
-    if (problem == OpenProblem::None) problem = store->Inspect(detail);
+    if (problem == OpenProblem::None) problem = store->Examine(detail);
     if (problem == OpenProblem::None) problem = store->Settle(detail);
     if (problem == OpenProblem::None) return store;
     store.reset();  // closes the file before it is moved
@@ -211,7 +212,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& d
     return OpenProblem::Unusable;
   }
   sqlite3_extended_result_codes(db_, 1);
-  // Until the file has passed inspection, closing must neither replay its WAL
+  // Until the file has passed its checks, closing must neither replay its WAL
   // into it nor delete that WAL: a bad file is moved aside exactly as found.
   KeepJournalOnClose(true);
   if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -222,7 +223,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& d
 }
 
 // Reads only: the integrity check, the shape of an existing prefs table, its rows.
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Inspect(std::string& detail) {
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Examine(std::string& detail) {
   std::string verdict;
   int rc = StepText(db_, "PRAGMA quick_check", verdict);
   if (rc != SQLITE_ROW) {
@@ -230,6 +231,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Inspect(std::string& d
     return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
   }
   if (verdict != "ok") {
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
     detail = fmt::format("the integrity check found: {}", verdict);
     return OpenProblem::Corrupt;
   }
@@ -322,7 +324,8 @@ void SqlitePreferenceStore::KeepRow(sqlite3_stmt* row) {
     values_.insert_or_assign(std::move(key), static_cast<int>(sqlite3_column_int64(row, 1)));
     return;
   }
-  Debug::LogWarning(fmt::format("preferences: key \"{}\" in {} holds {}; it reads as the default",
+  // {:?} quotes and escapes a key typed into the file, so it stays on one log line.
+  Debug::LogWarning(fmt::format("preferences: key {:?} in {} holds {}; it reads as the default",
                                 key, file_.string(), DescribeUnusable(row, 1)));
   values_.insert_or_assign(std::move(key), Unreadable{});
 }
@@ -427,7 +430,7 @@ bool SqlitePreferenceStore::WritePending(std::string& detail) {
       }
     }
     if (int rc = sqlite3_step(statement); rc != SQLITE_DONE) {
-      detail = fmt::format("{} (writing key \"{}\")", ErrorText(db_, rc), key);
+      detail = fmt::format("{} (writing key {:?})", ErrorText(db_, rc), key);
       return false;
     }
   }

@@ -55,7 +55,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   // Opening steps; each says what went wrong in `detail`.
   OpenProblem Connect(std::string& detail);
-  OpenProblem Inspect(std::string& detail);
+  OpenProblem Examine(std::string& detail);
   OpenProblem Settle(std::string& detail);
   OpenProblem Prepare(std::string& detail);
   OpenProblem LoadRows(std::string& detail);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs hunt headless with each script in turn, all on one fresh preference
+# file, so later scripts see what earlier runs stored.
+# Usage: run_scripts.sh HUNT WORK_DIR SCRIPT...
+set -euo pipefail
+hunt=$1
+work=$2
+shift 2
+
+rm -rf "$work"
+mkdir -p "$work"
+export XDG_CONFIG_HOME="$work/config"  # no user settings of whoever runs the tests
+for script in "$@"; do
+  echo "== $(basename "$script")"
+  "$hunt" --headless --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level warning
+done
