@@ -6,6 +6,8 @@
 
 #include "app/Autoplay.h"
 #include "app/HeadlessRunner.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/SandboxAdNetwork.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -70,6 +72,9 @@ void GameSession::SetUp() {
   engine_->SetDevice(device_.get());
   engine_->SetSettings(&settings_);
   engine_->AddSubsystem(input_);
+  ads_ = std::make_unique<platform::SandboxAdNetwork>(platform::SandboxAdNetwork::Config::FromSettings(settings_));
+  engine_->AddSubsystem(*ads_);
+  platform::MobileAds::Install(ads_.get(), &engine_->mainThreadQueue());
   engine_->SetBuildList(scenes::BuildList());
   engine_->OpenScene(0);
 }
@@ -108,8 +113,11 @@ int GameSession::RunAutoplay() {
 void GameSession::ShutDown() {
   if (engine_) {
     engine_->RemoveSubsystem(input_);
+    if (ads_) engine_->RemoveSubsystem(*ads_);
+    platform::MobileAds::Uninstall();
     engine_.reset();
   }
+  ads_.reset();
   if (!prefs_) return;
   // A clean end of the run, however it came, keeps every change.
   if (!platform::PlayerPrefs::Save()) platform::Debug::LogError("The last preference changes could not be saved");

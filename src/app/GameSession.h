@@ -14,6 +14,7 @@
 namespace platform {
 class Engine;
 class PreferenceStore;
+class SandboxAdNetwork;
 class SystemDevice;
 }  // namespace platform
 
@@ -42,6 +43,7 @@ class GameSession {
   std::unique_ptr<platform::PreferenceStore> prefs_;
   std::unique_ptr<platform::SystemDevice> device_;
   platform::InputSystem input_;
+  std::unique_ptr<platform::SandboxAdNetwork> ads_;
   std::unique_ptr<platform::Engine> engine_;
 };
 

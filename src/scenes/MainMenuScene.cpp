@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include "ads/MenuSmallBanner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
@@ -37,6 +38,7 @@ void BuildMainMenuScene() {
     platform::SceneManager::LoadScene(2);
   });
   BuildStartPanel(canvas);
+  canvas.AddComponent<game::MenuSmallBanner>();
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/device/Application.h"
 #include "platform/ui/Image.h"
+#include "scenes/AdObjects.h"
 #include "scenes/UiBuilder.h"
 #include "shell/load_menu.h"
 
@@ -43,6 +44,7 @@ void BuildStartupScene() {
   auto& loader = logic.AddComponent<game::load_menu>();
   logic.AddComponent<game::GAScreenLog>();
   loader.PrivacyPanel = &BuildPrivacyPanel(canvas, &loader);
+  BuildAdObjects();
 }
 
 }  // namespace scenes

@@ -23,6 +23,8 @@ constexpr int kAsyncLoadFrames = 10;
 // Physics catches up at most this many steps a frame, so a long stall does
 // not turn into a longer one.
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Rounds of OnDestroy creating objects in a closing scene before we give up on it.
+constexpr int kMaxClosingPasses = 8;
 
 // A component's failure is its own: log it and let the frame go on.
 template <typename Call>
@@ -50,6 +52,11 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 
+bool Listed(const std::vector<Ref<GameObject>>& objects, const GameObject& object) {
+  return std::any_of(objects.begin(), objects.end(),
+                     [&object](const Ref<GameObject>& listed) { return listed.get() == &object; });
+}
+
 }  // namespace
 
 Engine::Engine()
@@ -61,10 +68,8 @@ Engine::Engine()
 
 Engine::~Engine() {
   // Scenes go first, while the facades still reach this engine.
-  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-    for (GameObject* root : scene->GetRootGameObjects()) Destroy(*root, 0.0F);
-  }
-  ProcessDestroys();
+  Close(*activeScene_);
+  Close(*persistentScene_);
   activeScene_.reset();
   persistentScene_.reset();
   if (current == this) current = nullptr;
@@ -194,10 +199,7 @@ void Engine::OnObjectCreated(GameObject& object) {
 
 void Engine::OnComponentAttached(Component& component) {
   GameObject& object = component.gameObject();
-  if (building() && std::any_of(builtObjects_.begin(), builtObjects_.end(),
-                                [&object](const Ref<GameObject>& built) { return built.get() == &object; })) {
-    return;
-  }
+  if (building() && Listed(builtObjects_, object)) return;
   if (object.activeInHierarchy()) Wake(component);
 }
 
@@ -207,7 +209,8 @@ void Engine::Wake(GameObject& object) {
 }
 
 void Engine::Wake(Component& component) {
-  if (component.destroyPending_) return;
+  // An earlier callback may have deactivated the object; it wakes on its next activation.
+  if (component.destroyPending_ || !component.gameObject().activeInHierarchy()) return;
   if (!component.awoken_) {
     component.awoken_ = true;
     Guarded(component, "Awake", [&component] { component.Awake(); });
@@ -235,7 +238,8 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
   for (GameObject* object : followers) {
     if (object->destroyPending_) continue;
     if (active) {
-      Wake(*object);
+      // Objects of the open build wake together at its end.
+      if (!building() || !Listed(builtObjects_, *object)) Wake(*object);
       continue;
     }
     for (std::size_t i = 0; i < object->components_.size(); ++i) Disable(*object->components_[i]);
@@ -245,7 +249,7 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
 void Engine::OnEnabledChanged(Component& component) {
   if (!component.gameObject().activeInHierarchy() || component.destroyPending_) return;
   if (component.enabled_) {
-    Wake(component);
+    if (!building() || !Listed(builtObjects_, component.gameObject())) Wake(component);
     return;
   }
   if (!component.enableCalled_) return;
@@ -280,36 +284,56 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::ProcessDestroys() {
-  // OnDestroy may destroy more; those go in this same pass.
-  for (std::size_t i = 0; i < destroyedComponents_.size(); ++i) {
-    Component* component = destroyedComponents_[i].get();
-    if (component == nullptr) continue;
-    Disable(*component);
-    if (component->awoken_) Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
-    Forget(*component);
-    GameObject& owner = component->gameObject();
-    std::erase_if(owner.components_, [component](const auto& held) { return held.get() == component; });
+  // OnDestroy may destroy more, components or objects; those go in this same pass.
+  while (!destroyedComponents_.empty() || !destroyedObjects_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(destroyedComponents_);
+    for (const Ref<Component>& held : components) {
+      Component* component = held.get();
+      if (component == nullptr) continue;
+      Disable(*component);
+      if (component->awoken_) Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
+      Forget(*component);
+      GameObject& owner = component->gameObject();
+      std::erase_if(owner.components_, [component](const auto& kept) { return kept.get() == component; });
+    }
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(destroyedObjects_);
+    for (const Ref<GameObject>& held : objects) {
+      if (GameObject* object = held.get()) Free(*object);
+    }
   }
-  destroyedComponents_.clear();
-  for (std::size_t i = 0; i < destroyedObjects_.size(); ++i) {
-    GameObject* object = destroyedObjects_[i].get();
-    if (object != nullptr) Free(*object);
-  }
-  destroyedObjects_.clear();
 }
 
 void Engine::Free(GameObject& object) {
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
-  for (GameObject* member : subtree) {
-    for (std::size_t i = 0; i < member->components_.size(); ++i) Disable(*member->components_[i]);
-  }
-  for (GameObject* member : subtree) {
-    for (std::size_t i = 0; i < member->components_.size(); ++i) {
-      Component& component = *member->components_[i];
-      if (component.awoken_) Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
+  std::vector<GameObject*> dying;
+  CollectSubtree(object, dying);
+  // OnDisable and OnDestroy may give a member new children; those go too, in a later round.
+  std::size_t begin = 0;
+  for (int round = 0; round < kMaxClosingPasses && begin < dying.size(); ++round) {
+    const std::vector<GameObject*> batch(dying.begin() + static_cast<std::ptrdiff_t>(begin), dying.end());
+    begin = dying.size();
+    for (GameObject* member : batch) {
+      member->destroyPending_ = true;
+      for (auto& component : member->components_) component->destroyPending_ = true;
+    }
+    for (GameObject* member : batch) {
+      for (std::size_t i = 0; i < member->components_.size(); ++i) Disable(*member->components_[i]);
+    }
+    for (GameObject* member : batch) {
+      for (std::size_t i = 0; i < member->components_.size(); ++i) {
+        Component& component = *member->components_[i];
+        if (component.awoken_) Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
+      }
+    }
+    std::vector<GameObject*> now;
+    CollectSubtree(object, now);
+    for (GameObject* member : now) {
+      if (!member->destroyPending_) dying.push_back(member);
     }
   }
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
   for (GameObject* member : subtree) {
     for (auto& component : member->components_) Forget(*component);
   }
@@ -393,9 +417,21 @@ void Engine::AdvanceSceneLoad() {
   finished->done_ = true;
 }
 
+void Engine::Close(Scene& scene) {
+  // OnDestroy may create objects in the closing scene; they close with it.
+  for (int pass = 0; pass < kMaxClosingPasses && !scene.objects().empty(); ++pass) {
+    for (GameObject* root : scene.GetRootGameObjects()) Destroy(*root, 0.0F);
+    ProcessDestroys();
+  }
+  if (scene.objects().empty()) return;
+  Debug::LogError("Scene \"" + scene.name() + "\" kept creating objects while closing; the rest go without OnDestroy");
+  for (const auto& object : scene.objects()) {
+    for (auto& component : object->components_) Forget(*component);
+  }
+}
+
 void Engine::ApplySceneLoad(int buildIndex) {
-  for (GameObject* root : activeScene_->GetRootGameObjects()) Destroy(*root, 0.0F);
-  ProcessDestroys();
+  Close(*activeScene_);
   // A synchronous load asked for during the old scene's teardown is dropped.
   pendingLoad_ = -1;
   ++sceneLoadCount_;

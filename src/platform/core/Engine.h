@@ -128,6 +128,7 @@ class Engine {
   void ProcessDestroys();
   void AdvanceSceneLoad();
   void ApplySceneLoad(int buildIndex);
+  void Close(Scene& scene);
   void Wake(GameObject& object);
   void Wake(Component& component);
   void Disable(Component& component);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -59,7 +60,9 @@ class Routine {
   Handle handle_;
 };
 
-// Awaitables. Each records what to wait for in the routine's promise.
+// Awaitables. Each records what to wait for in the routine's promise. Those
+// holding more than a number have a constructor: GCC 12 destroys an aggregate
+// awaiter twice in `co_await WaitFor{op}`, which frees what it holds too early.
 struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
@@ -81,6 +84,7 @@ struct NextFrame {
 };
 
 struct WaitFor {
+  explicit WaitFor(std::shared_ptr<const Waitable> waitFor) : operation(std::move(waitFor)) {}
   std::shared_ptr<const Waitable> operation;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine) const;
@@ -88,6 +92,7 @@ struct WaitFor {
 };
 
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> until) : condition(std::move(until)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine) const;

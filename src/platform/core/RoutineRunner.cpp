@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -40,16 +41,20 @@ RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
   return id;
 }
 
+// A stopped routine is freed at once unless routines are running, so its
+// locals go while its component still exists.
 void RoutineRunner::Stop(RoutineId id) {
   for (Entry& entry : entries_) {
     if (entry.id == id) entry.stopped = true;
   }
+  if (depth_ == 0) Sweep();
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
   for (Entry& entry : entries_) {
     if (entry.owner == owner) entry.stopped = true;
   }
+  if (depth_ == 0) Sweep();
 }
 
 void RoutineRunner::ResumeDue() {
@@ -60,6 +65,8 @@ void RoutineRunner::ResumeDue() {
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& entry = entries_[i];
     if (entry.stopped || entry.running || entry.handle.done()) continue;
+    // Like Update, a component destroyed earlier in the frame runs nothing more.
+    if (entry.owner != nullptr && entry.owner->IsBeingDestroyed()) continue;
     if (WaitIsOver(entry.handle.promise().wait, engine->clock())) Resume(i);
   }
   Sweep();
@@ -79,12 +86,17 @@ void RoutineRunner::Resume(std::size_t index) {
 }
 
 void RoutineRunner::Sweep() {
-  std::erase_if(entries_, [](Entry& entry) {
+  std::vector<Routine::Handle> finished;
+  std::erase_if(entries_, [&finished](const Entry& entry) {
     if (entry.running) return false;
     if (!entry.stopped && !entry.handle.done()) return false;
-    entry.handle.destroy();
+    finished.push_back(entry.handle);
     return true;
   });
+  // Freeing a routine runs its locals' destructors, which may reach back here.
+  ++depth_;
+  for (Routine::Handle handle : finished) handle.destroy();
+  --depth_;
 }
 
 }  // namespace platform

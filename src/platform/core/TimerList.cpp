@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 
 namespace platform {
@@ -64,6 +65,8 @@ void TimerList::RunDue(double now) {
         timer.cancelled = true;
         continue;
       }
+      // Like Update, a component destroyed earlier in the frame runs nothing more.
+      if (timer.owner != nullptr && timer.owner->IsBeingDestroyed()) continue;
       if (timer.interval > 0.0) {
         timer.dueAt += timer.interval;
         if (timer.dueAt <= now) timer.dueAt = now + timer.interval;

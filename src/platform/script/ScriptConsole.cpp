@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/script/AdScriptCommands.h"
 #include "platform/script/SceneQuery.h"
 #include "platform/script/ScriptWords.h"
 #include "platform/ui/Text.h"
@@ -87,6 +88,7 @@ bool ScriptConsole::Execute(std::string_view line) {
 
 bool ScriptConsole::Dispatch(const Words& words, std::string& reason) {
   const std::string& command = words[0];
+  if (AdScriptCommands::Handles(words)) return AdScriptCommands::Run(words, reason);
   if (command == "wait") {
     double seconds = 0.0;
     if (words.size() != 2 || !ParseNumber(words[1], seconds) || seconds < 0.0 || seconds > kMaxWaitSeconds) {

@@ -1,0 +1,22 @@
+#pragma once
+// Starts the app-open ad's cycle and shows it each time the game returns to
+// the foreground. Persists across scene loads once started.
+
+#include "platform/ads/AdRequest.h"
+#include "platform/core/Behaviour.h"
+
+namespace game {
+
+class AppOpenCalling : public platform::Behaviour {
+ public:
+  void Start() override;
+  void OnDestroy() override;
+
+  // The app-state notifier's handler.
+  void OnAppStateChanged(platform::AppState state);
+
+ private:
+  bool subscribed_ = false;
+};
+
+}  // namespace game

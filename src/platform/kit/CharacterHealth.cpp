@@ -1,0 +1,59 @@
+#include "platform/kit/CharacterHealth.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/kit/Animator.h"
+#include "platform/kit/NavigationAgent.h"
+#include "platform/kit/NpcAgent.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+void CharacterHealth::ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& /*attackerPos*/,
+                                  Transform* /*attacker*/, bool /*isPlayer*/, bool /*isExplosion*/,
+                                  Rigidbody* hitBody, float bodyForce) {
+  // A dead body takes no more damage, so each death is reported once.
+  if (dead()) return;
+  hitPoints -= damage;
+  if (hooks_) hooks_->AfterDamage(*this);
+  if (dead()) Die(attackDir, hitBody, bodyForce);
+}
+
+void CharacterHealth::Revive() {
+  hitPoints = maximumHitPoints;
+  gameObject().transform().SetRotation(glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
+  if (NpcAgent* npc = agent()) npc->SetEnabled(true);
+  if (auto* navigation = GetComponent<NavigationAgent>()) navigation->SetEnabled(true);
+}
+
+NpcAgent* CharacterHealth::agent() const { return GetComponent<NpcAgent>(); }
+
+void CharacterHealth::OnEnable() {
+  if (hooks_) hooks_->OnBecameActive(*this);
+}
+
+void CharacterHealth::Update() {
+  if (hooks_) hooks_->EveryFrame(*this);
+}
+
+void CharacterHealth::Die(const glm::vec3& attackDir, Rigidbody* hitBody, float bodyForce) {
+  ++deathCount_;
+  if (NpcAgent* npc = agent()) npc->SetEnabled(false);
+  if (auto* navigation = GetComponent<NavigationAgent>()) navigation->SetEnabled(false);
+  if (auto* animator = GetComponent<Animator>()) animator->SetInteger("AnimState", static_cast<int>(NpcAnim::Dead));
+  // The body falls over away from the shot and stays where it fell.
+  glm::vec3 away(attackDir.x, 0.0F, attackDir.z);
+  if (glm::length(away) < 1e-4F) away = transform().forward();
+  away = glm::normalize(glm::vec3(away.x, 0.0F, away.z));
+  const glm::vec3 axis = glm::cross(glm::vec3(0.0F, 1.0F, 0.0F), away);
+  const glm::quat fall = glm::angleAxis(glm::radians(90.0F), glm::length(axis) > 1e-4F ? glm::normalize(axis)
+                                                                                       : transform().right());
+  transform().SetRotation(fall * transform().rotation());
+  if (hitBody != nullptr && !hitBody->isKinematic) hitBody->AddImpulse(away * bodyForce);
+}
+
+}  // namespace platform

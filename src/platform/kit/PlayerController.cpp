@@ -1,0 +1,172 @@
+#include "platform/kit/PlayerController.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/kit/IPickup.h"
+#include "platform/kit/LookInput.h"
+#include "platform/kit/WeaponRack.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Sprite.h"
+
+namespace platform {
+namespace {
+
+constexpr float kMaxPitch = 80.0F;
+constexpr float kBulletTimeScale = 0.35F;
+
+IPickup* PickupOn(GameObject& object) {
+  for (Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+    for (const auto& component : at->gameObject().components()) {
+      if (auto* pickup = dynamic_cast<IPickup*>(component.get())) return pickup;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PlayerController::PlayerController()
+    : aimingReticle(std::make_shared<Sprite>("Crosshair")), pickupReticle(std::make_shared<Sprite>(kPickUpReticleName)) {
+  reticle_ = aimingReticle;
+}
+
+void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMeleeAttack*/) {
+  if (dead() || invulnerable) return;
+  const float before = hitPoints;
+  hitPoints -= damage;
+  if (hooks_) hooks_->OnDamaged(*this, attacker, before);
+  if (dead()) Die();
+}
+
+void PlayerController::ShowCrosshair(bool shown) {
+  if (crosshairShown_ == shown) return;
+  crosshairShown_ = shown;
+  if (hooks_) hooks_->OnCrosshairChanged(*this);
+}
+
+void PlayerController::SetReticle(std::shared_ptr<const Sprite> reticle) {
+  if (reticle_ == reticle) return;
+  reticle_ = std::move(reticle);
+  if (hooks_) hooks_->OnCrosshairChanged(*this);
+}
+
+void PlayerController::StartBulletTime(float seconds) {
+  if (bulletTime_ || seconds <= 0.0F) return;
+  StartRoutine(BulletTime(seconds));
+}
+
+Routine PlayerController::BulletTime(float seconds) {
+  bulletTime_ = true;
+  Time::SetTimeScale(kBulletTimeScale);
+  co_await WaitRealSeconds{seconds};
+  // A dialog may have frozen the game meanwhile; that wins.
+  if (Time::timeScale() == kBulletTimeScale) Time::SetTimeScale(1.0F);
+  bulletTime_ = false;
+}
+
+void PlayerController::SetLook(float yaw, float pitch) {
+  yaw_ = yaw;
+  pitch_ = std::clamp(pitch, -kMaxPitch, kMaxPitch);
+  transform().SetRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0.0F, 1.0F, 0.0F)));
+  if (Camera* view = camera()) {
+    // Positive pitch looks up; the camera's forward is +Z.
+    view->transform().SetLocalRotation(glm::angleAxis(glm::radians(-pitch_), glm::vec3(1.0F, 0.0F, 0.0F)));
+  }
+}
+
+Camera* PlayerController::camera() const { return gameObject().GetComponentInChildren<Camera>(); }
+
+WeaponRack* PlayerController::weapons() const { return gameObject().GetComponentInChildren<WeaponRack>(); }
+
+void PlayerController::Start() {
+  const glm::vec3 facing = transform().forward();
+  yaw_ = glm::degrees(std::atan2(facing.x, facing.z));
+  LookInput::Reset();
+  if (hooks_) hooks_->OnStarted(*this);
+}
+
+void PlayerController::Update() {
+  if (dead() || Time::deltaTime() <= 0.0F) return;
+  Look();
+  Walk(Time::deltaTime());
+  WeaponRack* rack = weapons();
+  if (rack != nullptr) {
+    if (Input::GetKey(KeyCode::Mouse0)) rack->Fire();
+    if (Input::GetKeyDown(KeyCode::R)) rack->Reload();
+    for (int slot = 0; slot <= 9; ++slot) {
+      const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + slot);
+      if (Input::GetKeyDown(key)) rack->StartSelect(slot);
+    }
+  }
+  UpdateAim();
+  if (Input::GetKeyDown(KeyCode::E)) UseAimed();
+}
+
+void PlayerController::Look() {
+  float yaw = 0.0F;
+  float pitch = 0.0F;
+  LookInput::Take(yaw, pitch);
+  if (yaw == 0.0F && pitch == 0.0F) return;
+  SetLook(yaw_ + yaw, pitch_ + pitch);
+}
+
+void PlayerController::Walk(float deltaTime) {
+  glm::vec3 wish(0.0F);
+  if (Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow)) wish.z += 1.0F;
+  if (Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow)) wish.z -= 1.0F;
+  if (Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow)) wish.x += 1.0F;
+  if (Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow)) wish.x -= 1.0F;
+  const float speed = Input::GetKey(KeyCode::LeftShift) ? runSpeed : walkSpeed;
+  glm::vec3 velocity(0.0F);
+  if (glm::length(wish) > 0.0F) {
+    wish = glm::normalize(wish);
+    velocity = (transform().forward() * wish.z + transform().right() * wish.x) * speed;
+    velocity.y = 0.0F;
+  }
+  if (auto* controller = GetComponent<CharacterController>()) {
+    controller->SimpleMove(velocity);
+    return;
+  }
+  transform().Translate(velocity * deltaTime);
+}
+
+void PlayerController::UpdateAim() {
+  Camera* view = camera();
+  const Transform& eye = view != nullptr ? view->transform() : transform();
+  RaycastHit hit;
+  GameObject* aimed = nullptr;
+  if (Physics::RaycastIgnoring(eye.position(), eye.forward(), hit, reachDistance, gameObject())) {
+    aimed = &hit.collider->gameObject();
+  }
+  aimed_ = aimed;
+  if (aimed == nullptr || !aimed->CompareTag("Usable")) {
+    SetReticle(aimingReticle);
+    return;
+  }
+  std::shared_ptr<const Sprite> chosen = hooks_ ? hooks_->PickupReticleFor(*aimed) : nullptr;
+  SetReticle(chosen ? chosen : pickupReticle);
+}
+
+void PlayerController::UseAimed() {
+  GameObject* aimed = aimed_.get();
+  if (aimed == nullptr || !aimed->CompareTag("Usable")) return;
+  if (IPickup* pickup = PickupOn(*aimed)) pickup->PickUpItem(gameObject());
+}
+
+void PlayerController::Die() {
+  hitPoints = std::min(hitPoints, 0.0F);
+  if (auto* controller = GetComponent<CharacterController>()) controller->Move(glm::vec3(0.0F));
+  if (hooks_) hooks_->OnDeath(*this);
+}
+
+}  // namespace platform

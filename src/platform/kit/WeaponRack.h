@@ -1,0 +1,61 @@
+#pragma once
+// The player's weapons: slot 0 is the empty hand, the others are hitscan guns.
+// Fire shoots a ray from the camera along its forward up to the gun's range;
+// a body part with a hit receiver (IHitReceiver on it or its parents) gets the
+// damage, anything else just stops the shot. Reload refills the magazine from
+// the reserve after the gun's reload time. Selecting a weapon runs as a routine.
+// Input: Mouse0 fires, R reloads, 1..9 select (read by the PlayerController).
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/kit/Weapon.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace platform {
+
+class PlayerController;
+
+class WeaponRack : public Behaviour {
+ public:
+  std::vector<Weapon> weapons;  // weapons[0] is the empty hand
+  int currentWeapon = 0;
+
+  // Adds the empty hand when the rack is empty, then the gun; returns its slot.
+  int AddWeapon(Weapon weapon);
+  Weapon& current();
+  const Weapon& current() const;
+
+  // Selecting: switches after a short draw time (a routine started on `owner`,
+  // or on the rack when owner is null); the off-hand flags let a thrown tool
+  // hide the gun meanwhile.
+  Routine SelectWeapon(int index, bool offHandThrow = false, bool endOffHandThrow = false);
+  void StartSelect(int index);
+  bool switching() const { return switching_; }
+
+  // Shooting; true when a round left the gun.
+  bool Fire();
+  bool CanFire() const;
+  void Reload();
+  bool reloading() const { return reloading_; }
+  // The last shot's hit, if it struck anything.
+  bool lastShotHit() const { return lastShotHit_; }
+  const RaycastHit& lastHit() const { return lastHit_; }
+  int shotsFired() const { return shotsFired_; }
+
+  PlayerController* player() const;
+
+  void Update() override;
+
+ private:
+  float cooldown_ = 0.0F;
+  bool reloading_ = false;
+  bool switching_ = false;
+  bool lastShotHit_ = false;
+  RaycastHit lastHit_;
+  int shotsFired_ = 0;
+};
+
+}  // namespace platform

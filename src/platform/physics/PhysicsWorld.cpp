@@ -1,0 +1,515 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/TerrainCollider.h"
+
+namespace platform {
+namespace {
+
+PhysicsWorld* currentWorld = nullptr;
+
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+using PairKey = std::pair<const Collider*, const Collider*>;
+
+PairKey MakeKey(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+bool IsUnder(const GameObject& object, const GameObject& root) {
+  return &object == &root || object.transform().IsChildOf(root.transform());
+}
+
+}  // namespace
+
+// One registered collider and the Bullet object behind it.
+struct ColliderEntry {
+  Collider* collider = nullptr;
+  Ref<Collider> ref;
+  Rigidbody* body = nullptr;  // the rigid body it belongs to, if any
+  bool dynamic = false;       // moved by Bullet, not by its transform
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionShape> child;  // the real shape when `shape` is a compound with an offset
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btCollisionObject> object;
+  glm::vec3 shapeOffset{0.0F};  // terrain: Bullet centres the field on its bounds
+  std::size_t index = 0;        // position in the entry list
+};
+
+// Lets pairs through when something can come of them; never two parts of one
+// body, never an ignored pair.
+struct PairFilter : btOverlapFilterCallback {
+  const std::set<PairKey>* ignored = nullptr;
+
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    auto* objectA = static_cast<btCollisionObject*>(a->m_clientObject);
+    auto* objectB = static_cast<btCollisionObject*>(b->m_clientObject);
+    auto* entryA = static_cast<ColliderEntry*>(objectA->getUserPointer());
+    auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
+    if (entryA == nullptr || entryB == nullptr) return false;
+    // Like common engines: nothing happens without a rigid body on one side;
+    // solid contacts need a dynamic body or two kinematic ones.
+    if (entryA->body == nullptr && entryB->body == nullptr) return false;
+    if (entryA->body != nullptr && entryA->body == entryB->body) return false;
+    const bool triggerA = entryA->collider->isTrigger;
+    const bool triggerB = entryB->collider->isTrigger;
+    if (triggerA && triggerB) return false;
+    if (!triggerA && !triggerB && !entryA->dynamic && !entryB->dynamic &&
+        (entryA->body == nullptr || entryB->body == nullptr)) {
+      return false;
+    }
+    return ignored->count(MakeKey(entryA->collider, entryB->collider)) == 0;
+  }
+};
+
+// Bullet skips static and kinematic pairs; our triggers and kinematic bodies need them.
+class PairDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* /*a*/, const btCollisionObject* /*b*/) override { return true; }
+};
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration configuration;
+  PairDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  PairFilter filter;
+
+  std::vector<std::unique_ptr<ColliderEntry>> entries;
+  std::vector<Rigidbody*> bodies;
+  std::set<PairKey> ignored;
+  std::set<PairKey> touching;  // pairs in contact after the last step
+  std::vector<PairKey> nowTouching;
+
+  Impl() {
+    world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
+    filter.ignored = &ignored;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(true);
+  }
+
+  ~Impl() {
+    for (auto& entry : entries) {
+      world.removeCollisionObject(entry->object.get());
+      entry->collider->worldHandle = nullptr;
+    }
+    for (Rigidbody* body : bodies) body->worldHandle = nullptr;
+  }
+
+  static std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const glm::vec3& scale,
+                                                     glm::vec3& offset) {
+    switch (collider.shape()) {
+      case ColliderShape::Box: {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        return std::make_unique<btBoxShape>(ToBt(glm::abs(box.size * scale) * 0.5F));
+      }
+      case ColliderShape::Sphere: {
+        const auto& sphere = static_cast<const SphereCollider&>(collider);
+        const float factor = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        return std::make_unique<btSphereShape>(sphere.radius * factor);
+      }
+      case ColliderShape::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+        const float radius = capsule.radius * std::max(std::abs(scale.x), std::abs(scale.z));
+        const float height = capsule.height * std::abs(scale.y);
+        return std::make_unique<btCapsuleShape>(radius, std::max(0.0F, height - 2.0F * radius));
+      }
+      case ColliderShape::Terrain: {
+        const auto& terrain = static_cast<const TerrainCollider&>(collider);
+        const int resolution = std::max(2, terrain.resolution);
+        if (terrain.heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution)) {
+          Debug::LogError("TerrainCollider on " + collider.gameObject().name() +
+                          ": the heightfield needs resolution x resolution heights; using flat ground");
+          offset = {terrain.size * 0.5F, 0.0F, terrain.size * 0.5F};
+          return std::make_unique<btBoxShape>(btVector3(terrain.size * 0.5F, 0.01F, terrain.size * 0.5F));
+        }
+        const float minH = terrain.minHeight();
+        const float maxH = std::max(terrain.maxHeight(), minH + 0.001F);
+        auto shape = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, terrain.heights.data(),
+                                                                 1.0F, minH, maxH, 1, PHY_FLOAT, true);
+        const float cell = terrain.size / static_cast<float>(resolution - 1);
+        shape->setLocalScaling(btVector3(cell, 1.0F, cell));
+        offset = {terrain.size * 0.5F, (minH + maxH) * 0.5F, terrain.size * 0.5F};
+        return shape;
+      }
+    }
+    return nullptr;
+  }
+
+  static btTransform PoseOf(const ColliderEntry& entry) {
+    const Transform& transform = entry.collider->transform();
+    const glm::quat rotation = entry.collider->shape() == ColliderShape::Terrain ? glm::quat(1, 0, 0, 0)
+                                                                                   : transform.rotation();
+    const glm::vec3 scale = transform.localScale();
+    const glm::vec3 origin =
+        transform.position() + rotation * (entry.collider->center * scale) + entry.shapeOffset;
+    return btTransform(ToBt(rotation), ToBt(origin));
+  }
+
+  static Rigidbody* BodyOf(const Collider& collider) {
+    Rigidbody* body = collider.attachedRigidbody();
+    if (body == nullptr || !body->gameObject().activeInHierarchy()) return nullptr;
+    return body;
+  }
+
+  void Add(Collider& collider) {
+    if (collider.worldHandle != nullptr) return;
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = &collider;
+    entry->ref = &collider;
+    entry->body = BodyOf(collider);
+    entry->dynamic = entry->body != nullptr && !entry->body->isKinematic && &entry->body->gameObject() == &collider.gameObject();
+    entry->shape = MakeShape(collider, collider.transform().localScale(), entry->shapeOffset);
+    const btTransform pose = PoseOf(*entry);
+    if (entry->dynamic) {
+      const float mass = std::max(0.001F, entry->body->mass);
+      btVector3 inertia(0, 0, 0);
+      entry->shape->calculateLocalInertia(mass, inertia);
+      entry->motion = std::make_unique<btDefaultMotionState>(pose);
+      btRigidBody::btRigidBodyConstructionInfo info(mass, entry->motion.get(), entry->shape.get(), inertia);
+      auto rigid = std::make_unique<btRigidBody>(info);
+      rigid->setActivationState(DISABLE_DEACTIVATION);
+      if (!entry->body->useGravity) rigid->setGravity(btVector3(0, 0, 0));
+      if (entry->body->hasPendingVelocity) rigid->setLinearVelocity(ToBt(entry->body->pendingVelocity));
+      entry->object = std::move(rigid);
+    } else {
+      entry->object = std::make_unique<btCollisionObject>();
+      entry->object->setCollisionShape(entry->shape.get());
+      entry->object->setWorldTransform(pose);
+      entry->object->setCollisionFlags(entry->object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    if (collider.isTrigger) {
+      entry->object->setCollisionFlags(entry->object->getCollisionFlags() |
+                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    entry->object->setUserPointer(entry.get());
+    if (entry->dynamic) {
+      auto* rigid = static_cast<btRigidBody*>(entry->object.get());
+      world.addRigidBody(rigid);
+      if (!entry->body->useGravity) rigid->setGravity(btVector3(0, 0, 0));
+      entry->body->worldHandle = entry.get();
+    } else {
+      world.addCollisionObject(entry->object.get());
+    }
+    entry->index = entries.size();
+    collider.worldHandle = entry.get();
+    entries.push_back(std::move(entry));
+  }
+
+  void Remove(Collider& collider) {
+    auto* entry = static_cast<ColliderEntry*>(collider.worldHandle);
+    if (entry == nullptr) return;
+    collider.worldHandle = nullptr;
+    if (entry->dynamic && entry->body != nullptr && entry->body->worldHandle == entry) {
+      entry->body->worldHandle = nullptr;
+    }
+    world.removeCollisionObject(entry->object.get());
+    std::erase_if(touching, [&collider](const PairKey& key) { return key.first == &collider || key.second == &collider; });
+    const std::size_t index = entry->index;
+    if (index + 1 != entries.size()) {
+      std::swap(entries[index], entries.back());
+      entries[index]->index = index;
+    }
+    entries.pop_back();
+  }
+
+  // Rebuilds the colliders of a body's object, so they join or leave it.
+  void RebuildFor(Rigidbody& body) {
+    std::vector<Collider*> colliders;
+    for (auto& entry : entries) {
+      if (entry->collider->gameObject().transform().IsChildOf(body.transform()) ||
+          &entry->collider->gameObject() == &body.gameObject()) {
+        colliders.push_back(entry->collider);
+      }
+    }
+    for (Collider* collider : colliders) Remove(*collider);
+    for (Collider* collider : colliders) Add(*collider);
+  }
+
+  void SyncTransforms() {
+    for (auto& entry : entries) {
+      if (entry->dynamic) continue;
+      entry->object->setWorldTransform(PoseOf(*entry));
+    }
+  }
+
+  void WriteBackBodies() {
+    for (auto& entry : entries) {
+      if (!entry->dynamic) continue;
+      const btTransform& pose = entry->object->getWorldTransform();
+      Transform& transform = entry->collider->transform();
+      const glm::quat rotation = ToGlm(pose.getRotation());
+      transform.SetRotation(rotation);
+      transform.SetPosition(ToGlm(pose.getOrigin()) - rotation * (entry->collider->center * transform.localScale()));
+    }
+  }
+
+  static glm::vec3 VelocityOf(const ColliderEntry& entry) {
+    if (!entry.dynamic) return glm::vec3(0.0F);
+    return ToGlm(static_cast<const btRigidBody*>(entry.object.get())->getLinearVelocity());
+  }
+
+  void GatherContacts() {
+    nowTouching.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+      if (manifold->getNumContacts() == 0) continue;
+      bool touchingNow = false;
+      for (int c = 0; c < manifold->getNumContacts(); ++c) {
+        if (manifold->getContactPoint(c).getDistance() <= 0.0F) {
+          touchingNow = true;
+          break;
+        }
+      }
+      if (!touchingNow) continue;
+      const auto* a = static_cast<ColliderEntry*>(manifold->getBody0()->getUserPointer());
+      const auto* b = static_cast<ColliderEntry*>(manifold->getBody1()->getUserPointer());
+      if (a == nullptr || b == nullptr) continue;
+      nowTouching.push_back(MakeKey(a->collider, b->collider));
+    }
+    std::sort(nowTouching.begin(), nowTouching.end());
+    nowTouching.erase(std::unique(nowTouching.begin(), nowTouching.end()), nowTouching.end());
+  }
+
+  // The components that hear about a collider: its object's and its body's object's.
+  static void Deliver(Collider& self, const std::function<void(Component&)>& call) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& component : self.gameObject().components()) targets.emplace_back(component.get());
+    Rigidbody* body = self.attachedRigidbody();
+    if (body != nullptr && &body->gameObject() != &self.gameObject()) {
+      for (const auto& component : body->gameObject().components()) targets.emplace_back(component.get());
+    }
+    for (auto& target : targets) {
+      if (!target) continue;
+      call(*target);
+    }
+  }
+
+  Collision MakeCollision(const ColliderEntry& self, const ColliderEntry& other) {
+    Collision collision;
+    collision.collider = other.collider;
+    collision.gameObject = &other.collider->gameObject();
+    collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    const glm::vec3 selfPos = ToGlm(self.object->getWorldTransform().getOrigin());
+    const glm::vec3 otherPos = ToGlm(other.object->getWorldTransform().getOrigin());
+    collision.point = (selfPos + otherPos) * 0.5F;
+    const glm::vec3 between = selfPos - otherPos;
+    const float length = glm::length(between);
+    collision.normal = length > 1e-6F ? between / length : glm::vec3(0.0F, 1.0F, 0.0F);
+    return collision;
+  }
+
+  enum class Phase { Enter, Stay, Exit };
+
+  void Notify(const PairKey& key, Phase phase) {
+    Ref<Collider> a(const_cast<Collider*>(key.first));
+    Ref<Collider> b(const_cast<Collider*>(key.second));
+    if (!a || !b) return;
+    const bool trigger = a->isTrigger || b->isTrigger;
+    if (!trigger && phase != Phase::Enter) return;
+    if (trigger) {
+      NotifyTrigger(*a, *b, phase);
+      if (a && b) NotifyTrigger(*b, *a, phase);
+      return;
+    }
+    auto* entryA = static_cast<ColliderEntry*>(a->worldHandle);
+    auto* entryB = static_cast<ColliderEntry*>(b->worldHandle);
+    if (entryA == nullptr || entryB == nullptr) return;
+    const Collision forA = MakeCollision(*entryA, *entryB);
+    const Collision forB = MakeCollision(*entryB, *entryA);
+    Deliver(*a, [&forA](Component& c) { c.OnCollisionEnter(forA); });
+    if (a && b) Deliver(*b, [&forB](Component& c) { c.OnCollisionEnter(forB); });
+  }
+
+  static void NotifyTrigger(Collider& self, Collider& other, Phase phase) {
+    Ref<Collider> otherRef(&other);
+    Deliver(self, [&otherRef, phase](Component& c) {
+      if (!otherRef) return;
+      switch (phase) {
+        case Phase::Enter: c.OnTriggerEnter(*otherRef); break;
+        case Phase::Stay: c.OnTriggerStay(*otherRef); break;
+        case Phase::Exit: c.OnTriggerExit(*otherRef); break;
+      }
+    });
+  }
+
+  void DeliverEvents() {
+    GatherContacts();
+    std::vector<std::pair<PairKey, Phase>> events;
+    for (const PairKey& key : nowTouching) {
+      if (ignored.count(key) != 0) continue;
+      events.emplace_back(key, touching.count(key) != 0 ? Phase::Stay : Phase::Enter);
+    }
+    for (const PairKey& key : touching) {
+      if (!std::binary_search(nowTouching.begin(), nowTouching.end(), key)) events.emplace_back(key, Phase::Exit);
+    }
+    touching.clear();
+    for (const PairKey& key : nowTouching) {
+      if (ignored.count(key) == 0) touching.insert(key);
+    }
+    for (const auto& [key, phase] : events) Notify(key, phase);
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { currentWorld = this; }
+
+PhysicsWorld::~PhysicsWorld() {
+  if (currentWorld == this) currentWorld = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
+
+void PhysicsWorld::FixedStep(float seconds) {
+  impl_->SyncTransforms();
+  impl_->world.stepSimulation(seconds, 0, seconds);
+  impl_->WriteBackBodies();
+  impl_->DeliverEvents();
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                           unsigned layerMask, bool hitTriggers, const GameObject* ignoreRoot) {
+  const float length = glm::length(direction);
+  if (length < 1e-6F || !(maxDistance > 0.0F)) return false;
+  const glm::vec3 dir = direction / length;
+  const float reach = std::min(maxDistance, 1.0e5F);
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * reach);
+
+  struct Closest : btCollisionWorld::ClosestRayResultCallback {
+    unsigned mask = 0;
+    bool triggers = false;
+    const GameObject* ignore = nullptr;
+    Closest(const btVector3& a, const btVector3& b) : ClosestRayResultCallback(a, b) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      auto* entry = static_cast<ColliderEntry*>(object->getUserPointer());
+      if (entry == nullptr) return false;
+      const Collider& collider = *entry->collider;
+      if (collider.isTrigger && !triggers) return false;
+      if (collider.layer >= 0 && collider.layer < 32 && (mask & (1U << static_cast<unsigned>(collider.layer))) == 0) {
+        return false;
+      }
+      if (ignore != nullptr && IsUnder(collider.gameObject(), *ignore)) return false;
+      return true;
+    }
+  } callback(from, to);
+  callback.mask = layerMask;
+  callback.triggers = hitTriggers;
+  callback.ignore = ignoreRoot;
+  impl_->world.rayTest(from, to, callback);
+  if (!callback.hasHit()) return false;
+  auto* entry = static_cast<ColliderEntry*>(callback.m_collisionObject->getUserPointer());
+  hit.collider = entry->collider;
+  hit.point = ToGlm(callback.m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
+  hit.distance = callback.m_closestHitFraction * reach;
+  return true;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  const PairKey key = MakeKey(&a, &b);
+  if (!ignore) {
+    impl_->ignored.erase(key);
+    return;
+  }
+  impl_->ignored.insert(key);
+  impl_->touching.erase(key);
+  auto* entryA = static_cast<ColliderEntry*>(a.worldHandle);
+  auto* entryB = static_cast<ColliderEntry*>(b.worldHandle);
+  if (entryA == nullptr || entryB == nullptr) return;
+  btBroadphaseProxy* proxyA = entryA->object->getBroadphaseHandle();
+  btBroadphaseProxy* proxyB = entryB->object->getBroadphaseHandle();
+  if (proxyA == nullptr || proxyB == nullptr) return;
+  impl_->world.getPairCache()->removeOverlappingPair(proxyA, proxyB, &impl_->dispatcher);
+}
+
+bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) const {
+  return impl_->ignored.count(MakeKey(&a, &b)) != 0;
+}
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) { impl_->world.setGravity(ToBt(gravity)); }
+
+void PhysicsWorld::Add(Collider& collider) { impl_->Add(collider); }
+
+void PhysicsWorld::Remove(Collider& collider) { impl_->Remove(collider); }
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  if (std::find(impl_->bodies.begin(), impl_->bodies.end(), &body) == impl_->bodies.end()) {
+    impl_->bodies.push_back(&body);
+  }
+  impl_->RebuildFor(body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  std::erase(impl_->bodies, &body);
+  // Its colliders stay, now as plain colliders (or under another body).
+  body.worldHandle = nullptr;
+  std::vector<Collider*> colliders;
+  for (auto& entry : impl_->entries) {
+    if (entry->body == &body) colliders.push_back(entry->collider);
+  }
+  for (Collider* collider : colliders) {
+    impl_->Remove(*collider);
+  }
+  for (Collider* collider : colliders) {
+    if (collider->isActiveAndEnabled() && !collider->IsBeingDestroyed()) impl_->Add(*collider);
+  }
+}
+
+namespace {
+
+btRigidBody* DynamicBody(const Rigidbody& body) {
+  auto* entry = static_cast<ColliderEntry*>(body.worldHandle);
+  if (entry == nullptr || !entry->dynamic) return nullptr;
+  return static_cast<btRigidBody*>(entry->object.get());
+}
+
+}  // namespace
+
+glm::vec3 PhysicsWorld::VelocityOf(const Rigidbody& body) const {
+  const btRigidBody* rigid = DynamicBody(body);
+  return rigid == nullptr ? glm::vec3(0.0F) : ToGlm(rigid->getLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody& body, const glm::vec3& velocity) {
+  if (btRigidBody* rigid = DynamicBody(body)) rigid->setLinearVelocity(ToBt(velocity));
+}
+
+void PhysicsWorld::AddImpulse(Rigidbody& body, const glm::vec3& impulse) {
+  if (btRigidBody* rigid = DynamicBody(body)) rigid->applyCentralImpulse(ToBt(impulse));
+}
+
+void PhysicsWorld::AddForce(Rigidbody& body, const glm::vec3& force) {
+  if (btRigidBody* rigid = DynamicBody(body)) rigid->applyCentralForce(ToBt(force));
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(); }
+
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->entries.size()); }
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// The physics subsystem: a Bullet world holding every enabled collider and
+// rigid body of the loaded scenes. Each fixed step it moves colliders to their
+// objects' transforms, steps the dynamic bodies, writes their poses back, and
+// delivers trigger enter / stay / exit and collision enter to every component
+// on the colliders' objects (and on their rigid bodies' objects). Only one
+// world is installed at a time. As in common engines, a pair is considered only
+// when one side has a rigid body: triggers report any collider with a body,
+// solid contacts need a dynamic body or two kinematic ones; Physics and the colliders reach it through
+// Current(). Bullet stays inside the .cpp.
+
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/EngineSubsystem.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace platform {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+class PhysicsWorld : public EngineSubsystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The installed world, or nullptr. The newest live world is current.
+  static PhysicsWorld* Current();
+
+  // One fixed step of game time (called by the engine).
+  void FixedStep(float seconds) override;
+
+  // Queries.
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+               unsigned layerMask, bool hitTriggers, const GameObject* ignoreRoot = nullptr);
+  void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+  bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
+  glm::vec3 gravity() const;
+  void SetGravity(const glm::vec3& gravity);
+
+  // Registration, called by colliders and bodies as they are enabled and disabled.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  // Dynamic bodies' motion; ignored for bodies the world does not move.
+  glm::vec3 VelocityOf(const Rigidbody& body) const;
+  void SetVelocity(Rigidbody& body, const glm::vec3& velocity);
+  void AddImpulse(Rigidbody& body, const glm::vec3& impulse);
+  void AddForce(Rigidbody& body, const glm::vec3& force);
+  // Moves every collider to its object's transform now (also done each step).
+  void SyncTransforms();
+
+  int colliderCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include "scenes/CharacterBuilder.h"
+
+#include <memory>
+
+#include "hunting/LocationDamage.h"
+#include "levels/LevelCharacter.h"
+#include "levels/LevelPlayerHooks.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/Animator.h"
+#include "platform/kit/CharacterHealth.h"
+#include "platform/kit/MinimapMarker.h"
+#include "platform/kit/NavigationAgent.h"
+#include "platform/kit/NpcAgent.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/kit/WeaponRack.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/GameContent.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kHeadMultiplier = 3.0F;
+constexpr float kLimbMultiplier = 0.6F;
+
+const glm::vec4 kMonsterSkin{0.22F, 0.42F, 0.16F, 1.0F};
+const glm::vec4 kMonsterHorn{0.9F, 0.85F, 0.7F, 1.0F};
+const glm::vec4 kFriendlyShirt{0.2F, 0.35F, 0.8F, 1.0F};
+const glm::vec4 kFriendlySkin{0.93F, 0.76F, 0.6F, 1.0F};
+
+std::shared_ptr<const platform::AudioClip> HeadShotClip() {
+  static const auto clip = platform::AudioClip::Named("HeadShot", 0.8F);
+  return clip;
+}
+
+platform::GameObject& Part(platform::GameObject& root, const char* name, const glm::vec3& local) {
+  platform::GameObject& part = *platform::GameObject::Create(name, &root);
+  part.transform().SetLocalPosition(local);
+  return part;
+}
+
+void Paint(platform::GameObject& object, std::shared_ptr<const platform::Mesh> mesh, const glm::vec4& color) {
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.color = color;
+}
+
+game::LocationDamage& HitBox(platform::GameObject& part, platform::NpcAgent& agent, float multiplier) {
+  auto& box = part.AddComponent<game::LocationDamage>();
+  box.AIComponent = &agent;
+  box.damageMultiplier = multiplier;
+  return box;
+}
+
+void Limb(platform::GameObject& root, platform::NpcAgent& agent, const char* name, const glm::vec3& at, float radius,
+          float length, const glm::vec4& color) {
+  platform::GameObject& limb = Part(root, name, at);
+  auto& collider = limb.AddComponent<platform::CapsuleCollider>();
+  collider.radius = radius;
+  collider.height = length;
+  Paint(limb, platform::Mesh::Capsule(radius, length, 8), color);
+  HitBox(limb, agent, kLimbMultiplier);
+}
+
+void Body(platform::GameObject& root, platform::NpcAgent& agent, bool friendly) {
+  // Friendlies stand a head shorter than the monsters.
+  const float s = friendly ? 0.8F : 1.15F;
+  const glm::vec4 skin = friendly ? kFriendlySkin : kMonsterSkin;
+  const glm::vec4 body = friendly ? kFriendlyShirt : kMonsterSkin;
+
+  platform::GameObject& torso = Part(root, "Torso", {0.0F, 1.3F * s, 0.0F});
+  torso.AddComponent<platform::BoxCollider>().size = glm::vec3(0.8F, 0.9F, 0.5F) * s;
+  Paint(torso, platform::Mesh::Box(glm::vec3(0.8F, 0.9F, 0.5F) * s), body);
+  HitBox(torso, agent, 1.0F);
+
+  platform::GameObject& head = Part(root, "Head", {0.0F, 2.05F * s, 0.0F});
+  head.AddComponent<platform::SphereCollider>().radius = 0.28F * s;
+  Paint(head, platform::Mesh::Sphere(0.28F * s, 10), skin);
+  auto& headBox = HitBox(head, agent, kHeadMultiplier);
+  headBox.isHead = true;
+  headBox.headShot = HeadShotClip();
+  headBox.sloMoKillChance = 0.25F;
+  if (friendly) {
+    platform::GameObject& hat = Part(head, "Hat", {0.0F, 0.25F * s, 0.0F});
+    Paint(hat, platform::Mesh::Cylinder(0.35F * s, 0.1F * s), {0.5F, 0.3F, 0.1F, 1.0F});
+  } else {
+    for (const float side : {-1.0F, 1.0F}) {
+      platform::GameObject& horn = Part(head, side < 0 ? "HornLeft" : "HornRight", {0.18F * side * s, 0.15F * s, 0.0F});
+      Paint(horn, platform::Mesh::Cone(0.07F * s, 0.35F * s, 6), kMonsterHorn);
+    }
+  }
+  Limb(root, agent, "LeftArm", glm::vec3(-0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
+  Limb(root, agent, "RightArm", glm::vec3(0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
+  Limb(root, agent, "LeftLeg", glm::vec3(-0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
+  Limb(root, agent, "RightLeg", glm::vec3(0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
+}
+
+}  // namespace
+
+platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, const std::string& name,
+                                                const glm::vec3& at, const CharacterSpec& spec) {
+  platform::GameObject& root = *platform::GameObject::Create(name, &wave);
+  root.SetTag("NPC");
+  root.transform().SetPosition(at);
+  auto& body = root.AddComponent<platform::Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  auto& health = root.AddComponent<platform::CharacterHealth>();
+  health.hitPoints = spec.hitPoints;
+  health.maximumHitPoints = spec.hitPoints;
+  auto hooks = std::make_unique<game::LevelCharacter>();
+  hooks->isFriendly = spec.friendly;
+  hooks->characterNumber = spec.characterNumber;
+  health.SetHooks(std::move(hooks));
+  root.AddComponent<platform::NavigationAgent>().speed = spec.walkSpeed;
+  root.AddComponent<platform::Animator>();
+  auto& marker = root.AddComponent<platform::MinimapMarker>();
+  marker.SetEnabled(false);
+  if (spec.friendly) marker.color = {0.3F, 0.5F, 1.0F, 1.0F};
+  auto& agent = root.AddComponent<platform::NpcAgent>();
+  agent.walkSpeed = spec.walkSpeed;
+  agent.speedAmt = spec.walkSpeed;
+  agent.runSpeed = spec.walkSpeed * 2.0F;
+  agent.attackDamage = spec.attackDamage;
+  agent.canAttack = !spec.friendly;
+  agent.standWatch = spec.friendly && spec.characterNumber % 2 == 0;
+  Body(root, agent, spec.friendly);
+  return agent;
+}
+
+platform::GameObject& CharacterBuilder::Player(const GunSpec& gun) {
+  platform::GameObject& player = *platform::GameObject::Create("Player");
+  player.SetTag("Player");
+  auto& body = player.AddComponent<platform::Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  auto& capsule = player.AddComponent<platform::CapsuleCollider>();
+  capsule.radius = 0.4F;
+  capsule.height = 1.8F;
+  capsule.center = {0.0F, 0.9F, 0.0F};
+  // The player's own shots and looks pass through the player.
+  capsule.layer = platform::Collider::kIgnoreRaycastLayer;
+  player.AddComponent<platform::CharacterController>();
+  auto& controller = player.AddComponent<platform::PlayerController>();
+  controller.SetHooks(std::make_unique<game::LevelPlayerHooks>());
+
+  platform::GameObject& view = *platform::GameObject::Create("MainCamera", &player);
+  view.SetTag("MainCamera");
+  view.transform().SetLocalPosition({0.0F, 1.6F, 0.0F});
+  view.AddComponent<platform::Camera>();
+  auto& rack = view.AddComponent<platform::WeaponRack>();
+  platform::Weapon weapon;
+  weapon.name = gun.name;
+  weapon.damage = gun.damage;
+  weapon.range = gun.range;
+  weapon.fireRate = gun.fireRate;
+  weapon.magazineSize = gun.magazine;
+  weapon.reserveMax = gun.reserve;
+  weapon.reloadTime = gun.reload;
+  weapon.ammoInMagazine = gun.magazine;
+  weapon.reserveAmmo = gun.reserve;
+  rack.currentWeapon = rack.AddWeapon(weapon);
+
+  platform::GameObject& model = *platform::GameObject::Create("Gun", &view);
+  model.transform().SetLocalPosition({0.25F, -0.2F, 0.5F});
+  auto& renderer = model.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = platform::Mesh::Box({0.08F, 0.1F, 0.6F});
+  renderer.color = {0.15F, 0.15F, 0.15F, 1.0F};
+  return player;
+}
+
+}  // namespace scenes
