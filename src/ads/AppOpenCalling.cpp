@@ -16,10 +16,7 @@ void AppOpenCalling::Start() {
   platform::MobileAds::AppStateChanged().Add([this, alive = LifeToken()](platform::AppState state) {
     if (!alive.expired()) OnAppStateChanged(state);
   });
-  subscribed_ = true;
 }
-
-void AppOpenCalling::OnDestroy() { subscribed_ = false; }
 
 void AppOpenCalling::OnAppStateChanged(platform::AppState state) {
   platform::Debug::Log(std::string("App State is ") + platform::AppStateName(state));

@@ -10,13 +10,9 @@ namespace game {
 class AppOpenCalling : public platform::Behaviour {
  public:
   void Start() override;
-  void OnDestroy() override;
 
   // The app-state notifier's handler.
   void OnAppStateChanged(platform::AppState state);
-
- private:
-  bool subscribed_ = false;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 void Constantss::ResetToDefaults() {
-  adsRemoteConfigStatus = "1";
+  adsRemoteConfigStatus.assign(1, '1');  // a literal assignment trips a false -Wrestrict in GCC 12 at -O2
   isGamePaused = false;
   isAdPlaying = false;
   showInterstitial = true;

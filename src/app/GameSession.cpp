@@ -12,10 +12,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/device/SystemDevice.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/script/ScriptConsole.h"
 #include "scenes/BuildList.h"
+#include "scenes/GameContent.h"
 
 namespace app {
 namespace {
@@ -23,6 +25,9 @@ namespace {
 // Autoplay ends on its own once it has seen every screen; this is its limit.
 constexpr int kAutoplayFrameLimit = 60 * 120;
 constexpr int kFramesAfterAutoplay = 60;
+
+// The session's physics world; one session runs at a time.
+std::unique_ptr<platform::PhysicsWorld> physicsWorld;
 
 std::filesystem::path UserDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -72,6 +77,9 @@ void GameSession::SetUp() {
   engine_->SetDevice(device_.get());
   engine_->SetSettings(&settings_);
   engine_->AddSubsystem(input_);
+  physicsWorld = std::make_unique<platform::PhysicsWorld>();
+  engine_->AddSubsystem(*physicsWorld);
+  scenes::GameContent::SetDataDirectory(DataDir());
   ads_ = std::make_unique<platform::SandboxAdNetwork>(platform::SandboxAdNetwork::Config::FromSettings(settings_));
   engine_->AddSubsystem(*ads_);
   platform::MobileAds::Install(ads_.get(), &engine_->mainThreadQueue());
@@ -113,11 +121,13 @@ int GameSession::RunAutoplay() {
 void GameSession::ShutDown() {
   if (engine_) {
     engine_->RemoveSubsystem(input_);
+    if (physicsWorld) engine_->RemoveSubsystem(*physicsWorld);
     if (ads_) engine_->RemoveSubsystem(*ads_);
     platform::MobileAds::Uninstall();
     engine_.reset();
   }
   ads_.reset();
+  physicsWorld.reset();
   if (!prefs_) return;
   // A clean end of the run, however it came, keeps every change.
   if (!platform::PlayerPrefs::Save()) platform::Debug::LogError("The last preference changes could not be saved");

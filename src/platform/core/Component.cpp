@@ -14,8 +14,6 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 
 const std::string& Component::name() const { return gameObject_->name(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
-
 void Component::Update() { hasUpdate_ = false; }
 
 void Component::LateUpdate() { hasLateUpdate_ = false; }

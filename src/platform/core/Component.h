@@ -95,4 +95,7 @@ T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
 }
 
+// Inline: the engine asks this of every component every frame.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
 }  // namespace platform

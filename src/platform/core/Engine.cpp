@@ -26,15 +26,42 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 // Rounds of OnDestroy creating objects in a closing scene before we give up on it.
 constexpr int kMaxClosingPasses = 8;
 
-// A component's failure is its own: log it and let the frame go on.
-template <typename Call>
-void Guarded(Component& component, const char* what, Call&& call) {
+// A component's failure is its own: log it and let the frame go on. Called
+// from inside a catch block.
+void ReportFailure(Component& component, const char* what) {
   try {
-    call();
+    throw;
   } catch (const std::exception& error) {
     Debug::LogError(std::string(what) + " of " + component.name() + " threw: " + error.what());
   } catch (...) {
     Debug::LogError(std::string(what) + " of " + component.name() + " threw an unknown exception");
+  }
+}
+
+template <typename Call>
+void Guarded(Component& component, const char* what, Call&& call) {
+  try {
+    call();
+  } catch (...) {
+    ReportFailure(component, what);
+  }
+}
+
+// Calls `call` on each of the first `count` listed components that is active,
+// enabled and not being destroyed. One try block around the whole loop costs
+// nothing until something throws, which keeps each call near a bare virtual
+// call; after a throw the loop goes on with the next component.
+template <typename Call>
+void CallEach(const std::vector<Component*>& list, std::size_t count, const char* what, Call&& call) {
+  for (std::size_t i = 0; i < count; ++i) {
+    try {
+      for (; i < count; ++i) {
+        Component* component = list[i];
+        if (!component->IsBeingDestroyed() && component->isActiveAndEnabled()) call(*component);
+      }
+    } catch (...) {
+      ReportFailure(*list[i], what);
+    }
   }
 }
 
@@ -147,26 +174,20 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  const std::size_t count = updateList_.size();
   bool dropped = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = updateList_[i];
-    if (component->destroyPending_ || !component->isActiveAndEnabled()) continue;
-    Guarded(*component, "Update", [component] { component->Update(); });
-    dropped |= !component->hasUpdate_;
-  }
+  CallEach(updateList_, updateList_.size(), "Update", [&dropped](Component& component) {
+    component.Update();
+    dropped |= !component.hasUpdate_;
+  });
   if (dropped) std::erase_if(updateList_, [](Component* c) { return !c->hasUpdate_; });
 }
 
 void Engine::RunLateUpdates() {
-  const std::size_t count = lateUpdateList_.size();
   bool dropped = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = lateUpdateList_[i];
-    if (component->destroyPending_ || !component->isActiveAndEnabled()) continue;
-    Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
-    dropped |= !component->hasLateUpdate_;
-  }
+  CallEach(lateUpdateList_, lateUpdateList_.size(), "LateUpdate", [&dropped](Component& component) {
+    component.LateUpdate();
+    dropped |= !component.hasLateUpdate_;
+  });
   if (dropped) std::erase_if(lateUpdateList_, [](Component* c) { return !c->hasLateUpdate_; });
 }
 

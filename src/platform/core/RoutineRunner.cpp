@@ -62,14 +62,19 @@ void RoutineRunner::ResumeDue() {
   if (engine == nullptr) return;
   // Routines started while these run wait for the next frame.
   const std::size_t count = entries_.size();
+  bool resumed = false;
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& entry = entries_[i];
     if (entry.stopped || entry.running || entry.handle.done()) continue;
+    if (!WaitIsOver(entry.handle.promise().wait, engine->clock())) continue;
     // Like Update, a component destroyed earlier in the frame runs nothing more.
     if (entry.owner != nullptr && entry.owner->IsBeingDestroyed()) continue;
-    if (WaitIsOver(entry.handle.promise().wait, engine->clock())) Resume(i);
+    Resume(i);
+    resumed = true;
   }
-  Sweep();
+  // Only a routine that ran can have finished or stopped one; stops from
+  // outside routines were swept at once.
+  if (resumed) Sweep();
 }
 
 void RoutineRunner::Resume(std::size_t index) {

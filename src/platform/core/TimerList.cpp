@@ -48,9 +48,12 @@ bool TimerList::IsPending(const Component* owner, std::string_view name) const {
 
 void TimerList::RunDue(double now) {
   std::vector<std::size_t> due;
+  bool sweep = false;
   for (std::size_t i = 0; i < timers_.size(); ++i) {
+    sweep |= timers_[i].cancelled;
     if (!timers_[i].cancelled && timers_[i].dueAt <= now + kTimeTolerance) due.push_back(i);
   }
+  sweep |= !due.empty();
   if (!due.empty()) {
     std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
       const Timer& x = timers_[a];
@@ -83,7 +86,8 @@ void TimerList::RunDue(double now) {
     }
     running_ = false;
   }
-  std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled || timer.alive.expired(); });
+  // A timer whose target went without cancelling it goes once it falls due.
+  if (sweep) std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled || timer.alive.expired(); });
   for (Timer& timer : incoming_) {
     if (!timer.cancelled) timers_.push_back(std::move(timer));
   }

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <unordered_map>
@@ -54,6 +55,40 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 shapeOffset{0.0F};  // terrain: Bullet centres the field on its bounds
   std::size_t index = 0;        // position in the entry list
+
+  // The local poses up the parent chain at the last sync: an unchanged chain
+  // means an unmoved collider, so most of the map costs nothing per step.
+  static constexpr int kChainDepth = 6;
+  struct Link {
+    const Transform* transform = nullptr;
+    glm::vec3 position{0.0F};
+    glm::quat rotation{1.0F, 0.0F, 0.0F, 0.0F};
+    glm::vec3 scale{1.0F};
+  };
+  std::array<Link, kChainDepth> chain{};
+  bool chainKnown = false;
+
+  // True when some transform up the chain moved since the last call.
+  bool Moved() {
+    const Transform* at = &collider->transform();
+    bool moved = !chainKnown;
+    int depth = 0;
+    for (; at != nullptr; at = at->parent(), ++depth) {
+      if (depth == kChainDepth) return true;  // too deep to remember: always sync
+      Link& link = chain[static_cast<std::size_t>(depth)];
+      if (link.transform != at || link.position != at->localPosition() || link.rotation != at->localRotation() ||
+          link.scale != at->localScale()) {
+        moved = true;
+        link = Link{at, at->localPosition(), at->localRotation(), at->localScale()};
+      }
+    }
+    if (depth < kChainDepth && chain[static_cast<std::size_t>(depth)].transform != nullptr) {
+      chain[static_cast<std::size_t>(depth)] = Link{};
+      moved = true;
+    }
+    chainKnown = true;
+    return moved;
+  }
 };
 
 // Lets pairs through when something can come of them; never two parts of one
@@ -158,13 +193,30 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
+  // World position and rotation by quaternions down the parent chain: far
+  // cheaper than the matrices, and colliders need no shear.
+  static void WorldPose(const Transform& transform, glm::vec3& position, glm::quat& rotation) {
+    std::array<const Transform*, 16> chain{};
+    std::size_t depth = 0;
+    for (const Transform* at = &transform; at != nullptr && depth < chain.size(); at = at->parent()) chain[depth++] = at;
+    position = glm::vec3(0.0F);
+    rotation = glm::quat(1.0F, 0.0F, 0.0F, 0.0F);
+    glm::vec3 scale(1.0F);
+    while (depth > 0) {
+      const Transform* at = chain[--depth];
+      position += rotation * (scale * at->localPosition());
+      rotation = rotation * at->localRotation();
+      scale *= at->localScale();
+    }
+  }
+
   static btTransform PoseOf(const ColliderEntry& entry) {
     const Transform& transform = entry.collider->transform();
-    const glm::quat rotation = entry.collider->shape() == ColliderShape::Terrain ? glm::quat(1, 0, 0, 0)
-                                                                                   : transform.rotation();
-    const glm::vec3 scale = transform.localScale();
-    const glm::vec3 origin =
-        transform.position() + rotation * (entry.collider->center * scale) + entry.shapeOffset;
+    glm::vec3 position;
+    glm::quat rotation;
+    WorldPose(transform, position, rotation);
+    if (entry.collider->shape() == ColliderShape::Terrain) rotation = glm::quat(1.0F, 0.0F, 0.0F, 0.0F);
+    const glm::vec3 origin = position + rotation * (entry.collider->center * transform.localScale()) + entry.shapeOffset;
     return btTransform(ToBt(rotation), ToBt(origin));
   }
 
@@ -250,7 +302,7 @@ struct PhysicsWorld::Impl {
 
   void SyncTransforms() {
     for (auto& entry : entries) {
-      if (entry->dynamic) continue;
+      if (entry->dynamic || !entry->Moved()) continue;
       entry->object->setWorldTransform(PoseOf(*entry));
     }
   }
@@ -296,16 +348,23 @@ struct PhysicsWorld::Impl {
 
   // The components that hear about a collider: its object's and its body's object's.
   static void Deliver(Collider& self, const std::function<void(Component&)>& call) {
-    std::vector<Ref<Component>> targets;
+    // Reused between calls; a delivery inside a delivery gets its own.
+    static thread_local std::vector<std::vector<Ref<Component>>> buffers;
+    static thread_local std::size_t depth = 0;
+    if (buffers.size() <= depth) buffers.resize(depth + 1);
+    std::vector<Ref<Component>>& targets = buffers[depth];
+    targets.clear();
+    ++depth;
     for (const auto& component : self.gameObject().components()) targets.emplace_back(component.get());
     Rigidbody* body = self.attachedRigidbody();
     if (body != nullptr && &body->gameObject() != &self.gameObject()) {
       for (const auto& component : body->gameObject().components()) targets.emplace_back(component.get());
     }
-    for (auto& target : targets) {
-      if (!target) continue;
-      call(*target);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      Ref<Component> target = buffers[depth - 1][i];
+      if (target) call(*target);
     }
+    --depth;
   }
 
   Collision MakeCollision(const ColliderEntry& self, const ColliderEntry& other) {

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/script/AdScriptCommands.h"
+#include "platform/script/GameplayScriptCommands.h"
 #include "platform/script/SceneQuery.h"
 #include "platform/script/ScriptWords.h"
 #include "platform/ui/Text.h"
@@ -122,6 +123,7 @@ bool ScriptConsole::Dispatch(const Words& words, std::string& reason) {
     quit_ = true;
     return true;
   }
+  if (GameplayScriptCommands::Handles(command)) return GameplayScriptCommands::Run(engine_, runFrames_, words, reason);
   reason = "unknown command";
   return false;
 }

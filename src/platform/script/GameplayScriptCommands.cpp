@@ -1,0 +1,237 @@
+#include "platform/script/GameplayScriptCommands.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/kit/CharacterHealth.h"
+#include "platform/kit/IHitReceiver.h"
+#include "platform/kit/LookInput.h"
+#include "platform/kit/NpcAgent.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/kit/WeaponRack.h"
+#include "platform/render/Camera.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kMaxShots = 1000;
+constexpr double kMaxHoldSeconds = 600.0;
+
+bool ParseDouble(const std::string& word, double& out) {
+  const char* end = word.data() + word.size();
+  auto result = std::from_chars(word.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+}
+
+bool Usage(std::string& reason, const char* usage) {
+  reason = std::string("usage: ") + usage;
+  return false;
+}
+
+PlayerController* Player() { return Object::FindObjectOfType<PlayerController>(); }
+
+glm::vec3 EyeOf(const PlayerController& player) {
+  if (Camera* view = player.camera()) return view->transform().position();
+  return player.transform().position();
+}
+
+IHitReceiver* ReceiverOn(GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* receiver = dynamic_cast<IHitReceiver*>(component.get())) return receiver;
+  }
+  return nullptr;
+}
+
+// The hit box to strike on a character: its head when asked, else its first other part.
+GameObject* PartToStrike(GameObject& target, bool head) {
+  if (ReceiverOn(target) != nullptr) return &target;
+  const char* wanted = head ? "Head" : "Torso";
+  if (GameObject* part = target.Find(wanted); part != nullptr && ReceiverOn(*part) != nullptr) return part;
+  for (Transform* child : target.transform().children()) {
+    if (ReceiverOn(child->gameObject()) != nullptr) return &child->gameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool GameplayScriptCommands::Handles(const std::string& command) {
+  return command == "aim" || command == "fire" || command == "hold" || command == "damage" || command == "expect-hp" ||
+         command == "invulnerable";
+}
+
+bool GameplayScriptCommands::Run(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason) {
+  const std::string& command = words[0];
+  if (command == "aim") return Aim(engine, runFrames, words, reason);
+  if (command == "fire") return Fire(runFrames, words, reason);
+  if (command == "hold") return Hold(runFrames, words, reason);
+  if (command == "damage") return Damage(engine, words, reason);
+  if (command == "invulnerable") return Invulnerable(words, reason);
+  return ExpectHealth(engine, words, reason);
+}
+
+bool GameplayScriptCommands::Aim(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason) {
+  if (words.size() != 2) return Usage(reason, "aim PATH");
+  GameObject* target = engine.FindPath(words[1]);
+  if (target == nullptr) {
+    reason = "no object at " + words[1];
+    return false;
+  }
+  PlayerController* player = Player();
+  if (player == nullptr) {
+    reason = "no player in the scene";
+    return false;
+  }
+  const glm::vec3 toTarget = target->transform().position() - EyeOf(*player);
+  const float flat = glm::length(glm::vec2(toTarget.x, toTarget.z));
+  const float yaw = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+  const float pitch = glm::degrees(std::atan2(toTarget.y, flat));
+  float turn = yaw - player->yaw();
+  while (turn > 180.0F) turn -= 360.0F;
+  while (turn < -180.0F) turn += 360.0F;
+  // The look is what the mouse would give; the player takes it on its next frame.
+  LookInput::Add(turn, pitch - player->pitch());
+  runFrames(1);
+  return true;
+}
+
+bool GameplayScriptCommands::Fire(const RunFrames& runFrames, const Words& words, std::string& reason) {
+  double shots = 1.0;
+  if (words.size() > 2 || (words.size() == 2 && (!ParseDouble(words[1], shots) || shots < 1.0 || shots > kMaxShots))) {
+    return Usage(reason, "fire [SHOTS]");
+  }
+  PlayerController* player = Player();
+  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
+  if (rack == nullptr) {
+    reason = "no player with weapons in the scene";
+    return false;
+  }
+  const int wanted = static_cast<int>(shots);
+  const int before = rack->shotsFired();
+  // Hold the trigger until the rounds have left, as a player would; give up after a while.
+  Input::Press(KeyCode::Mouse0);
+  for (int frame = 0; frame < wanted * kFramesPerSecond * 4 && rack->shotsFired() - before < wanted; ++frame) runFrames(1);
+  Input::Release(KeyCode::Mouse0);
+  runFrames(1);
+  if (rack->shotsFired() - before < wanted) {
+    reason = "only " + std::to_string(rack->shotsFired() - before) + " of " + std::to_string(wanted) + " shots left the gun";
+    return false;
+  }
+  return true;
+}
+
+bool GameplayScriptCommands::Hold(const RunFrames& runFrames, const Words& words, std::string& reason) {
+  double seconds = 0.0;
+  if (words.size() != 3 || !ParseDouble(words[2], seconds) || seconds < 0.0 || seconds > kMaxHoldSeconds) {
+    return Usage(reason, "hold KEY SECONDS");
+  }
+  const KeyCode key = KeyCodeFromName(words[1]);
+  if (key == KeyCode::None) {
+    reason = "unknown key " + words[1];
+    return false;
+  }
+  Input::Press(key);
+  runFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+  Input::Release(key);
+  runFrames(1);
+  return true;
+}
+
+bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::string& reason) {
+  const char* usage = "damage PATH AMOUNT [head] [explosion] [attacker PATH]";
+  double amount = 0.0;
+  if (words.size() < 3 || !ParseDouble(words[2], amount) || amount < 0.0) return Usage(reason, usage);
+  bool head = false;
+  bool explosion = false;
+  GameObject* attacker = nullptr;
+  for (std::size_t i = 3; i < words.size(); ++i) {
+    if (words[i] == "head") {
+      head = true;
+    } else if (words[i] == "explosion") {
+      explosion = true;
+    } else if (words[i] == "attacker" && i + 1 < words.size()) {
+      attacker = engine.FindPath(words[++i]);
+      if (attacker == nullptr) {
+        reason = "no attacker at " + words[i];
+        return false;
+      }
+    } else {
+      return Usage(reason, usage);
+    }
+  }
+  GameObject* target = engine.FindPath(words[1]);
+  if (target == nullptr) {
+    reason = "no object at " + words[1];
+    return false;
+  }
+  const auto damage = static_cast<float>(amount);
+  if (auto* player = target->GetComponent<PlayerController>()) {
+    NpcAgent* agent = attacker == nullptr ? nullptr : attacker->GetComponent<NpcAgent>();
+    player->ApplyDamage(damage, agent, attacker != nullptr);
+    return true;
+  }
+  GameObject* part = PartToStrike(*target, head);
+  if (part == nullptr) {
+    reason = words[1] + " has no hit box";
+    return false;
+  }
+  IHitReceiver* receiver = ReceiverOn(*part);
+  const bool byPlayer = attacker == nullptr && !explosion;
+  PlayerController* player = Player();
+  glm::vec3 from = part->transform().position();
+  Transform* source = nullptr;
+  if (attacker != nullptr) {
+    from = attacker->transform().position();
+    source = &attacker->transform();
+  } else if (byPlayer && player != nullptr) {
+    from = EyeOf(*player);
+    source = player->camera() != nullptr ? &player->camera()->transform() : &player->transform();
+  }
+  const glm::vec3 toPart = part->transform().position() - from;
+  const glm::vec3 direction = byPlayer && glm::length(toPart) > 1e-4F ? glm::normalize(toPart) : glm::vec3(0.0F);
+  receiver->ApplyDamage(damage, direction, from, source, byPlayer, explosion);
+  return true;
+}
+
+bool GameplayScriptCommands::Invulnerable(const Words& words, std::string& reason) {
+  if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Usage(reason, "invulnerable on|off");
+  PlayerController* player = Player();
+  if (player == nullptr) {
+    reason = "no player in the scene";
+    return false;
+  }
+  player->invulnerable = words[1] == "on";
+  return true;
+}
+
+bool GameplayScriptCommands::ExpectHealth(Engine& engine, const Words& words, std::string& reason) {
+  double wanted = 0.0;
+  if (words.size() != 3 || !ParseDouble(words[2], wanted)) return Usage(reason, "expect-hp PATH VALUE");
+  GameObject* target = engine.FindPath(words[1]);
+  if (target == nullptr) {
+    reason = "no object at " + words[1];
+    return false;
+  }
+  float hitPoints = 0.0F;
+  if (auto* player = target->GetComponent<PlayerController>()) {
+    hitPoints = player->hitPoints;
+  } else if (auto* health = target->GetComponent<CharacterHealth>()) {
+    hitPoints = health->hitPoints;
+  } else {
+    reason = words[1] + " has no hit points";
+    return false;
+  }
+  if (std::abs(hitPoints - static_cast<float>(wanted)) < 0.01F) return true;
+  reason = "hit points are " + std::to_string(hitPoints);
+  return false;
+}
+
+}  // namespace platform

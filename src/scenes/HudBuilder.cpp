@@ -1,0 +1,141 @@
+#include "scenes/HudBuilder.h"
+
+#include <string>
+
+#include "levels/GamePenals_controler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/LoadingPanel.h"
+#include "scenes/UiBuilder.h"
+#include "shell/Loading.h"
+
+namespace scenes {
+namespace {
+
+using Hud = game::GamePenals_controler;
+using Handler = void (Hud::*)();
+
+const glm::vec4 kDialogColor{0.05F, 0.08F, 0.05F, 0.92F};
+
+// A button that calls the HUD's handlers in order, if the HUD still exists.
+void Bind(platform::GameObject& parent, const char* name, const UiBuilder::Place& place, const char* label, Hud& hud,
+          std::initializer_list<Handler> handlers) {
+  platform::Ref<Hud> target(&hud);
+  std::vector<Handler> calls(handlers);
+  UiBuilder::Button(parent, name, place, label, [target, calls] {
+    for (Handler call : calls) {
+      if (!target) return;
+      (target.get()->*call)();
+    }
+  });
+}
+
+platform::GameObject& Dialog(platform::GameObject& canvas, const char* name, const char* title) {
+  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 560}), kDialogColor).gameObject();
+  UiBuilder::Label(dialog, "Title", UiBuilder::At({0.5F, 0.9F}, {0, 0}, {700, 70}), title, 48);
+  dialog.SetActive(false);
+  return dialog;
+}
+
+platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec2 anchor, const char* caption) {
+  platform::GameObject& box = UiBuilder::Panel(parent, name, UiBuilder::At(anchor, {0, 0}, {200, 60}), {0, 0, 0, 0.4F}).gameObject();
+  UiBuilder::Label(box, "Caption", UiBuilder::At({0.5F, 0.8F}, {0, 0}, {200, 24}), caption, 18);
+  return UiBuilder::Label(box, "Value", UiBuilder::At({0.5F, 0.35F}, {0, 0}, {200, 36}), "0", 30);
+}
+
+void BuildStartDialog(platform::GameObject& canvas, Hud& hud) {
+  platform::GameObject& dialog = Dialog(canvas, "StartDialog", "Hunt");
+  hud.startLevelText = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {700, 160}), "", 30);
+  Bind(dialog, "StartButton", UiBuilder::At({0.5F, 0.2F}, {0, 0}, {320, 90}), "Start", hud, {&Hud::OnCLickLevelStart});
+  hud.levelsStartDialog = &dialog;
+}
+
+void BuildPauseDialog(platform::GameObject& canvas, Hud& hud) {
+  platform::GameObject& dialog = Dialog(canvas, "PauseDialog", "Paused");
+  Bind(dialog, "ResumeButton", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {320, 90}), "Resume", hud, {&Hud::OnCLickUnPause});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {320, 90}), "Home", hud, {&Hud::OnCLickHome});
+  hud.pauseDialog = &dialog;
+}
+
+void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
+  platform::GameObject& dialog = Dialog(canvas, "GameOverDialog", "Level Failed");
+  hud.gameOverMessage = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {700, 80}), "", 32);
+  // The continue: the ad first, then the level goes on.
+  Bind(dialog, "ContinueButton", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {360, 80}), "Continue", hud,
+       {&Hud::OnCLickWatchVideo, &Hud::OnVideoComplete});
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.22F}, {0, 0}, {280, 80}), "Replay", hud, {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.22F}, {0, 0}, {280, 80}), "Home", hud, {&Hud::OnCLickHome});
+  hud.gameOverDialog = &dialog;
+}
+
+void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
+  platform::GameObject& dialog = Dialog(canvas, "LevelCompleteDialog", "Level Complete");
+  hud.CashText = &UiBuilder::Label(dialog, "Cash", UiBuilder::At({0.5F, 0.72F}, {0, 0}, {600, 50}), "", 32);
+  hud.headshotText = &UiBuilder::Label(dialog, "Headshots", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {600, 50}), "", 32);
+  hud.usedTimeText = &UiBuilder::Label(dialog, "UsedTime", UiBuilder::At({0.5F, 0.48F}, {0, 0}, {600, 50}), "", 32);
+  Bind(dialog, "NextButton", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {320, 80}), "Next Level", hud, {&Hud::OnCLickNextLevel});
+  hud.nextLevelButton = dialog.Find("NextButton");
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.12F}, {0, 0}, {280, 70}), "Replay", hud, {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.12F}, {0, 0}, {280, 70}), "Home", hud, {&Hud::OnCLickHome});
+  hud.levelCompleteDialog = &dialog;
+}
+
+void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
+  platform::GameObject& bar = UiBuilder::Panel(canvas, "HUD", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
+  hud.hudWaveText = &Readout(bar, "Wave", {0.08F, 0.94F}, "Wave");
+  hud.hudEnemyText = &Readout(bar, "Enemies", {0.24F, 0.94F}, "Monsters");
+  hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, 0.94F}, "Headshots");
+  hud.hudTimeText = &Readout(bar, "Time", {0.56F, 0.94F}, "Time");
+  hud.ammoText = &Readout(bar, "Ammo", {0.9F, 0.08F}, "Ammo");
+  hud.cameraText = &Readout(bar, "Cameras", {0.1F, 0.08F}, "Cameras");
+  hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat");
+  hud.trapText = &Readout(bar, "Traps", {0.42F, 0.08F}, "Traps");
+  UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.5F, 0.16F}, {0, 0}, {400, 24}), {0.2F, 0.0F, 0.0F, 0.8F});
+  platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.5F, 0.16F}, {0, 0}, {400, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
+  health.type = platform::Image::Type::Filled;
+  hud.playerHealth = &health;
+  platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, 0.94F}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
+  for (int i = 0; i < 3; ++i) {
+    auto& star = UiBuilder::Panel(stars, "Star_" + std::to_string(i), UiBuilder::At({0.2F + 0.3F * static_cast<float>(i), 0.5F}, {0, 0}, {60, 60}),
+                                  {1.0F, 0.85F, 0.1F, 1.0F});
+    hud.hudLevelStar.emplace_back(&star.gameObject());
+  }
+  UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0.8F});
+  Bind(bar, "PauseButton", UiBuilder::At({0.95F, 0.94F}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});
+  UiBuilder::Button(bar, "PickupButton", UiBuilder::At({0.75F, 0.3F}, {0, 0}, {160, 90}), "Pick Up", [] {});
+  hud.pickupButton = bar.Find("PickupButton");
+}
+
+void BuildHealthBars(platform::GameObject& canvas, Hud& hud, int count) {
+  platform::GameObject& bars = UiBuilder::Panel(canvas, "EnemyBars", UiBuilder::At({0.12F, 0.6F}, {0, 0}, {200, 600}), {0, 0, 0, 0}).gameObject();
+  for (int i = 0; i < count; ++i) {
+    const glm::vec2 at{0.5F, 1.0F - 0.04F * static_cast<float>(i)};
+    platform::GameObject& bar = UiBuilder::Panel(bars, "Bar_" + std::to_string(i), UiBuilder::At(at, {0, 0}, {180, 18}), {0, 0, 0, 0}).gameObject();
+    UiBuilder::Panel(bar, "Back", UiBuilder::Fill(), {0.15F, 0.15F, 0.15F, 0.8F});
+    platform::Image& fill = UiBuilder::Panel(bar, "Fill", UiBuilder::Fill(), {0.9F, 0.2F, 0.2F, 1.0F});
+    fill.type = platform::Image::Type::Filled;
+    bar.SetActive(false);
+    hud.EnemyHeathBar.emplace_back(&bar);
+  }
+}
+
+}  // namespace
+
+game::GamePenals_controler& HudBuilder::Build(int healthBars) {
+  platform::GameObject& canvas = UiBuilder::Canvas("Canvas");
+  auto& hud = canvas.AddComponent<Hud>();
+  BuildReadouts(canvas, hud);
+  BuildHealthBars(canvas, hud, healthBars);
+  BuildStartDialog(canvas, hud);
+  BuildPauseDialog(canvas, hud);
+  BuildGameOverDialog(canvas, hud);
+  BuildLevelCompleteDialog(canvas, hud);
+  // Built last, so it is drawn over everything.
+  hud.loading = &BuildLoadingPanel(canvas).gameObject();
+  return hud;
+}
+
+}  // namespace scenes

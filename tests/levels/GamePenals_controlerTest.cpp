@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "levels/LevelRig.h"
+#include "platform/core/Time.h"
+#include "progress/Preferences.h"
+#include "progress/PrefsManager.h"
+
+namespace {
+
+using levelrig::LevelRig;
+using levelrig::LevelShape;
+
+// Wins the rig's level: every monster of every wave dies, then the delay passes.
+void Win(LevelRig& rig) {
+  for (auto& wave : rig.monsters) {
+    for (auto* monster : wave) LevelRig::Kill(*monster);
+  }
+  rig.t.Advance(1.6F);
+}
+
+TEST(GamePenals_controler, WinPaysStarsHeadshotsAndSavedFriendlies) {
+  LevelRig rig(LevelShape{.cashFor1Star = 500, .waves = {{2, 3}}});
+  game::PrefsManager::setTotalCash(10000);
+  rig.Start();
+  rig.manager->levelsStar = 2;
+  rig.manager->levelsHeadshot = 7;
+  Win(rig);
+  EXPECT_TRUE(rig.hud->levelCompleteDialog->activeSelf());
+  EXPECT_EQ(rig.Text(rig.hud->CashText), "1850");
+  EXPECT_EQ(rig.Text(rig.hud->headshotText), "7");
+  EXPECT_EQ(game::PrefsManager::getTotalCash(), 11850);
+  EXPECT_EQ(game::PrefsManager::getLevelCompleteStatus(0), "Completed");
+  EXPECT_EQ(game::PrefsManager::getLevelsStars(0), 2);
+  // The next level stays locked until the player asks for it.
+  EXPECT_NE(game::PrefsManager::getCurrentLevelStatus(1), "Unlocked");
+}
+
+TEST(GamePenals_controler, FreeTimeWinAfterFourFriendlyDeathsPaysNegativeStarsAndStoresNoStars) {
+  LevelRig rig(LevelShape{.timeTrial = false, .timeFor3Star = 100, .timeFor2Star = 200, .cashFor1Star = 500,
+                          .waves = {{1, 4}}});
+  game::PrefsManager::setLevelsStars(0, 0);
+  rig.Start();
+  for (auto* friendly : rig.friendlies[0]) LevelRig::Kill(*friendly);
+  Win(rig);
+  EXPECT_EQ(rig.Text(rig.hud->CashText), "-500");
+  EXPECT_EQ(game::PrefsManager::getLevelsStars(0), 0);
+}
+
+TEST(GamePenals_controler, ContinueRestartsTheTimeTrialClockAndCountsTheTimeUsedBefore) {
+  LevelRig rig;
+  rig.Start();
+  rig.manager->levelsTime = 40;
+  rig.hud->GameOver("You Need To Be More Fast");
+  game::Level_managerss::isGameOver = true;
+  rig.t.Advance(1.1F);
+  EXPECT_EQ(platform::Time::timeScale(), 0.0F);
+  rig.hud->OnCLickWatchVideo();
+  rig.hud->OnVideoComplete();
+  EXPECT_EQ(rig.hud->timeUsedBeforeVideo, 80);
+  EXPECT_EQ(rig.manager->levelsTime, 119);
+  EXPECT_FALSE(rig.hud->gameOverDialog->activeSelf());
+  EXPECT_FALSE(game::Level_managerss::isGameOver);
+  // The continue brings the game back to normal speed.
+  EXPECT_EQ(platform::Time::timeScale(), 1.0F);
+  rig.manager->levelsTime = 70;
+  Win(rig);
+  EXPECT_EQ(rig.Text(rig.hud->usedTimeText), "130 sec");
+}
+
+TEST(GamePenals_controler, SecondContinueReplacesTheTimeUsedBeforeTheFirst) {
+  LevelRig rig;
+  rig.Start();
+  rig.manager->levelsTime = 40;
+  rig.hud->OnVideoComplete();
+  rig.manager->levelsTime = 100;
+  rig.hud->OnVideoComplete();
+  EXPECT_EQ(rig.hud->timeUsedBeforeVideo, 20);
+}
+
+TEST(GamePenals_controler, ContinueRestoresAtLeastOneStarAndRunsOneClockOnly) {
+  LevelRig rig;
+  rig.Start();
+  rig.manager->levelsStar = 0;
+  rig.t.Advance(1.0F);
+  EXPECT_TRUE(rig.hud->gameOverDialog->activeSelf());
+  rig.hud->OnVideoComplete();
+  EXPECT_EQ(rig.manager->levelsStar, 1);
+  const int after = rig.manager->levelsTime;
+  rig.t.Advance(3.0F);
+  EXPECT_EQ(rig.manager->levelsTime, after - 3);
+}
+
+TEST(GamePenals_controler, EveryFrameShowsWaveEnemiesHeadshotsOwedTimeAmmoAndStars) {
+  LevelRig rig(LevelShape{.headShotCount = 2, .waves = {{3, 0}}});
+  rig.Start();
+  rig.t.Tick(1);
+  EXPECT_EQ(rig.Text(rig.hud->hudWaveText), "1");
+  EXPECT_EQ(rig.Text(rig.hud->hudEnemyText), "3");
+  EXPECT_EQ(rig.Text(rig.hud->hudHeadshotText), "2");
+  EXPECT_EQ(rig.Text(rig.hud->hudTimeText), "119");
+  EXPECT_EQ(rig.Text(rig.hud->ammoText), "7/30");
+  rig.manager->levelsHeadshot = 5;
+  rig.player->hitPoints = 40.0F;
+  rig.t.Tick(1);
+  EXPECT_EQ(rig.Text(rig.hud->hudHeadshotText), "0");
+  EXPECT_FLOAT_EQ(rig.hud->playerHealth->fillAmount(), 0.4F);
+}
+
+TEST(GamePenals_controler, StarIconsFollowTheStarCount) {
+  struct Case {
+    int stars;
+    int lit;
+  };
+  for (const Case c : {Case{3, 3}, Case{2, 2}, Case{0, 0}, Case{-1, 0}, Case{5, 3}}) {
+    LevelRig rig;
+    rig.manager->levelsStar = c.stars;
+    rig.t.Tick(1);
+    int lit = 0;
+    for (const auto& star : rig.hud->hudLevelStar) lit += star->activeSelf() ? 1 : 0;
+    EXPECT_EQ(lit, c.lit) << "stars " << c.stars;
+  }
+}
+
+TEST(GamePenals_controler, PauseFreezesTheGameOneSecondLater) {
+  LevelRig rig;
+  rig.Start();
+  rig.hud->OnCLickPause();
+  EXPECT_TRUE(rig.hud->pauseDialog->activeSelf());
+  rig.t.Advance(0.9F);
+  EXPECT_EQ(platform::Time::timeScale(), 1.0F);
+  rig.t.Advance(0.2F);
+  EXPECT_EQ(platform::Time::timeScale(), 0.0F);
+  rig.hud->OnCLickUnPause();
+  EXPECT_EQ(platform::Time::timeScale(), 1.0F);
+  EXPECT_FALSE(rig.hud->pauseDialog->activeSelf());
+}
+
+TEST(GamePenals_controler, UnpausingWithinASecondLeavesTheGameRunning) {
+  LevelRig rig;
+  rig.Start();
+  rig.hud->OnCLickPause();
+  rig.t.Advance(0.5F);
+  rig.hud->OnCLickUnPause();
+  rig.t.Advance(1.0F);
+  EXPECT_EQ(platform::Time::timeScale(), 1.0F);
+}
+
+TEST(GamePenals_controler, BestTimeIsStoredWhenNoneOrBetter) {
+  struct Case {
+    bool timeTrial;
+    int stored;  // 0: none
+    int clock;
+    int expected;
+  };
+  const Case cases[] = {
+      {true, 0, 80, 80}, {true, 60, 80, 80}, {true, 90, 80, 90},
+      {false, 0, 45, 45}, {false, 60, 45, 45}, {false, 30, 45, 30},
+  };
+  for (const Case& c : cases) {
+    LevelRig rig(LevelShape{.timeTrial = c.timeTrial, .timeFor3Star = c.timeTrial ? 90 : 100,
+                            .timeFor2Star = c.timeTrial ? 60 : 200});
+    if (c.stored > 0) game::PrefsManager::setLevelBestTime(0, c.stored);
+    rig.Start();
+    rig.manager->levelsTime = c.clock;
+    Win(rig);
+    EXPECT_EQ(game::PrefsManager::getLevelBestTime(0), c.expected)
+        << (c.timeTrial ? "time trial" : "free time") << " stored " << c.stored << " clock " << c.clock;
+  }
+}
+
+TEST(GamePenals_controler, NextLevelUnlocksAndRaisesTheCurrentLevel) {
+  LevelRig rig(LevelShape{.levelCount = 3});
+  Win(rig);
+  EXPECT_TRUE(rig.hud->nextLevelButton->activeSelf());
+  const int unlockBefore = game::Preferences::Instance().UnlockLevel();
+  rig.hud->OnCLickNextLevel();
+  EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 1);
+  EXPECT_EQ(game::PrefsManager::getCurrentLevelStatus(1), "Unlocked");
+  EXPECT_EQ(game::Preferences::Instance().UnlockLevel(), unlockBefore + 1);
+  EXPECT_TRUE(rig.hud->loading->activeSelf());
+  EXPECT_EQ(platform::Time::timeScale(), 1.0F);
+}
+
+TEST(GamePenals_controler, LastLevelWinOffersNoNextLevelAndNextReplaysIt) {
+  LevelRig rig(LevelShape{.levelCount = 2, .storedCurrentLevel = 1});
+  Win(rig);
+  EXPECT_FALSE(rig.hud->nextLevelButton->activeSelf());
+  rig.hud->OnCLickNextLevel();
+  EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 1);
+  EXPECT_NE(game::PrefsManager::getCurrentLevelStatus(2), "Unlocked");
+}
+
+TEST(GamePenals_controler, CharacterHealthBarShowsAndEmpties) {
+  LevelRig rig(LevelShape{.waves = {{2, 0}}});
+  platform::GameObject* bar = rig.hud->EnemyHeathBar[1].get();
+  EXPECT_TRUE(bar->activeSelf());
+  auto* fill = bar->transform().GetChild(1)->gameObject().GetComponent<platform::Image>();
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0F);
+  rig.monsters[0][1]->ApplyDamage(25.0F, {}, {}, nullptr, true, false);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.75F);
+  LevelRig::Kill(*rig.monsters[0][1]);
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0F);
+}
+
+}  // namespace
