@@ -8,7 +8,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "ads/AppOpenCalling.h"
 #include "platform/core/Object.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scene.h"
 #include "support/TestEngine.h"
 
 namespace {
