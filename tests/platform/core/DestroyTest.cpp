@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/LifecycleRecorder.h"
 #include "support/TestEngine.h"
 
 namespace platform {
@@ -21,46 +22,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Journal = std::vector<std::string>;
+using testsupport::AddRecorded;
+using testsupport::Journal;
+using Recorder = testsupport::LifecycleRecorder;
 
-// Writes "Object.Event" for every lifecycle call; a hook may act on an event.
-class Recorder : public Behaviour {
- public:
-  explicit Recorder(Journal& journal) : journal_(journal) {}
 
-  void On(const std::string& event, std::function<void()> action) { hooks_[event] = std::move(action); }
-
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
-  void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
-
- private:
-  void Note(const std::string& event) {
-    journal_.push_back(name() + "." + event);
-    auto hook = hooks_.find(event);
-    if (hook != hooks_.end()) hook->second();
-  }
-
-  Journal& journal_;
-  std::map<std::string, std::function<void()>> hooks_;
-};
-
-Recorder& AddRecorded(Journal& journal, const std::string& name, GameObject* parent = nullptr) {
-  return GameObject::Create(name, parent)->AddComponent<Recorder>(journal);
-}
-
-// The entries of one object, in order.
-Journal Of(const Journal& journal, std::string_view object) {
-  Journal picked;
-  for (const std::string& entry : journal) {
-    if (entry.starts_with(std::string(object) + ".")) picked.push_back(entry);
-  }
-  return picked;
-}
+Journal Of(const Journal& journal, std::string_view object) { return testsupport::EntriesOf(journal, object); }
 
 TEST(Destroy, AnObjectDestroyedDuringUpdateIsSkippedForTheRestOfTheFrameAndGoesAtItsEnd) {
   Journal journal;  // outlives the engine, whose teardown still reports

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "support/LifecycleRecorder.h"
 #include "support/TestEngine.h"
 
 namespace platform {
@@ -19,34 +20,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Journal = std::vector<std::string>;
+using testsupport::AddRecorded;
+using testsupport::Journal;
+using Recorder = testsupport::LifecycleRecorder;
 
-// Writes "Label.Event" for every lifecycle call; a hook may act on an event.
-class Recorder : public Behaviour {
- public:
-  explicit Recorder(Journal& journal, std::string label = "") : journal_(journal), label_(std::move(label)) {}
-
-  void On(const std::string& event, std::function<void()> action) { hooks_[event] = std::move(action); }
-
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
-  void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
-
- private:
-  void Note(const std::string& event) {
-    journal_.push_back((label_.empty() ? name() : label_) + "." + event);
-    auto hook = hooks_.find(event);
-    if (hook != hooks_.end()) hook->second();
-  }
-
-  Journal& journal_;
-  std::string label_;
-  std::map<std::string, std::function<void()>> hooks_;
-};
 
 // Overrides Update but calls the base one, which means "I have nothing to do".
 class IdleUpdater : public Component {

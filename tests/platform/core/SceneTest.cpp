@@ -19,6 +19,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "support/LifecycleRecorder.h"
 #include "support/TestEngine.h"
 
 namespace platform {
@@ -26,39 +27,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Journal = std::vector<std::string>;
+using testsupport::AddRecorded;
+using testsupport::Journal;
+using Recorder = testsupport::LifecycleRecorder;
 
-// Writes "Object.Event" for every lifecycle call; a hook may act on an event.
-class Recorder : public Behaviour {
- public:
-  explicit Recorder(Journal& journal) : journal_(journal) {}
-
-  void On(const std::string& event, std::function<void()> action) { hooks_[event] = std::move(action); }
-
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
-  void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
-
- private:
-  void Note(const std::string& event) {
-    journal_.push_back(name() + "." + event);
-    auto hook = hooks_.find(event);
-    if (hook != hooks_.end()) hook->second();
-  }
-
-  Journal& journal_;
-  std::map<std::string, std::function<void()>> hooks_;
-};
 
 class Marker : public Component {};
-
-Recorder& AddRecorded(Journal& journal, const std::string& name, GameObject* parent = nullptr) {
-  return GameObject::Create(name, parent)->AddComponent<Recorder>(journal);
-}
 
 // Scene "A" holds one recorded object, "Old"; scene "B" holds "New1" and "New2".
 struct TwoScenes {
