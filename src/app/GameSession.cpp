@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/SystemDevice.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/gl/GlWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/script/ScriptConsole.h"
@@ -22,8 +23,10 @@
 namespace app {
 namespace {
 
-// Autoplay ends on its own once it has seen every screen; this is its limit.
+// Autoplay ends on its own once it has seen every screen and played its
+// levels; this is its limit (start-up and menu, then per level).
 constexpr int kAutoplayFrameLimit = 60 * 120;
+constexpr int kAutoplayFramesPerLevel = 60 * 600;
 constexpr int kFramesAfterAutoplay = 60;
 
 // The session's physics world; one session runs at a time.
@@ -89,9 +92,8 @@ void GameSession::SetUp() {
 
 int GameSession::Run() {
   SetUp();
-  if (!options_.headless) {
-    platform::Debug::Log("The desktop window is not part of this build yet; running headless");
-  }
+  if (!options_.headless && OpenDesktop()) return RunDesktop();
+  if (!options_.screenshot.empty()) platform::Debug::LogWarning("Screenshots need the window; none is taken headless");
   if (!options_.script.empty()) return RunScript();
   if (options_.autoplay || options_.frames < 0) return RunAutoplay();
   HeadlessRunner(*engine_, *device_).Run(options_.frames);
@@ -108,8 +110,8 @@ int GameSession::RunScript() {
 
 int GameSession::RunAutoplay() {
   HeadlessRunner runner(*engine_, *device_);
-  Autoplay bot(*engine_);
-  const int limit = options_.frames >= 0 ? options_.frames : kAutoplayFrameLimit;
+  Autoplay bot(*engine_, options_.levels);
+  const int limit = options_.frames >= 0 ? options_.frames : kAutoplayFrameLimit + kAutoplayFramesPerLevel * options_.levels;
   for (int frame = 0; frame < limit && !bot.done(); ++frame) {
     bot.Step();
     if (!runner.Run(1)) return EXIT_SUCCESS;
@@ -118,7 +120,44 @@ int GameSession::RunAutoplay() {
   return EXIT_SUCCESS;
 }
 
+bool GameSession::OpenDesktop() {
+  if (!platform::GlWindow::DisplayAvailable()) {
+    platform::Debug::Log("No display found; running headless");
+    return false;
+  }
+  // Scripted, autoplay and screenshot runs step fixed frames so they repeat exactly.
+  DesktopRunner::Options options;
+  options.fixedStep = !options_.script.empty() || options_.autoplay || !options_.screenshot.empty() || options_.frames >= 0;
+  desktop_ = std::make_unique<DesktopRunner>(*engine_, *device_, ads_.get(), options);
+  if (desktop_->Open()) return true;
+  platform::Debug::LogWarning("The window could not be opened; running headless");
+  desktop_.reset();
+  return false;
+}
+
+int GameSession::RunDesktop() {
+  int exitCode = EXIT_SUCCESS;
+  if (!options_.script.empty()) {
+    platform::ScriptConsole console(*engine_, [this](int frames) { desktop_->Run(frames); }, std::cout);
+    const bool passed = console.RunFile(options_.script);
+    if (passed && !console.quitRequested() && options_.frames > 0) desktop_->Run(options_.frames);
+    exitCode = passed ? EXIT_SUCCESS : EXIT_FAILURE;
+  } else if (options_.autoplay) {
+    Autoplay bot(*engine_);
+    const int limit = options_.frames >= 0 ? options_.frames : kAutoplayFrameLimit;
+    for (int frame = 0; frame < limit && !bot.done(); ++frame) {
+      if (!desktop_->Run(1, [&bot] { bot.Step(); })) break;
+    }
+    if (bot.done() && options_.frames < 0) desktop_->Run(kFramesAfterAutoplay);
+  } else {
+    desktop_->Run(options_.frames);
+  }
+  if (!options_.screenshot.empty() && !desktop_->Screenshot(options_.screenshot)) exitCode = EXIT_FAILURE;
+  return exitCode;
+}
+
 void GameSession::ShutDown() {
+  desktop_.reset();
   if (engine_) {
     engine_->RemoveSubsystem(input_);
     if (physicsWorld) engine_->RemoveSubsystem(*physicsWorld);

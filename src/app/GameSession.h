@@ -1,12 +1,14 @@
 #pragma once
 // One run of the game: sets up the log, the settings, the preference store,
-// the device and the engine with the game's scenes, runs it headless (a
-// script, the autoplay bot or a number of frames), and flushes the store on
-// the way out, however the run ends.
+// the device and the engine with the game's scenes, runs it in the desktop
+// window when there is a display (else headless): a script, the autoplay bot
+// or a number of frames; and flushes the store on the way out, however the
+// run ends.
 
 #include <filesystem>
 #include <memory>
 
+#include "app/DesktopRunner.h"
 #include "app/LaunchOptions.h"
 #include "platform/core/Settings.h"
 #include "platform/input/InputSystem.h"
@@ -34,6 +36,8 @@ class GameSession {
   void SetUp();
   int RunScript();
   int RunAutoplay();
+  bool OpenDesktop();
+  int RunDesktop();
   void ShutDown();
   std::filesystem::path PrefsPath() const;
   std::filesystem::path DataDir() const;
@@ -45,6 +49,7 @@ class GameSession {
   platform::InputSystem input_;
   std::unique_ptr<platform::SandboxAdNetwork> ads_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<DesktopRunner> desktop_;
 };
 
 }  // namespace app

@@ -18,6 +18,8 @@ struct LaunchOptions {
   std::uint32_t seed = 0;
   bool seeded = false;
   int frames = -1;           // -1: not given
+  std::string screenshot;    // empty: none; else a PNG of the run's last frame (window only)
+  int levels = 1;            // levels the autoplay bot plays before it goes home
   std::string logLevel = "info";
 
   static std::optional<int> Parse(int argc, char** argv, LaunchOptions& options);

@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "scenes/GameContent.h"
 
 namespace scenes {
@@ -174,6 +175,11 @@ platform::GameObject& CharacterBuilder::Player(const GunSpec& gun) {
   auto& renderer = model.AddComponent<platform::MeshRenderer>();
   renderer.mesh = platform::Mesh::Box({0.08F, 0.1F, 0.6F});
   renderer.color = {0.15F, 0.15F, 0.15F, 1.0F};
+  platform::GameObject& muzzle = *platform::GameObject::Create("MuzzleFlash", &model);
+  muzzle.transform().SetLocalPosition({0.0F, 0.0F, 0.35F});
+  auto& flash = muzzle.AddComponent<platform::ParticleSystem>();
+  flash.startColor = {1.0F, 0.75F, 0.3F, 1.0F};
+  flash.duration = 0.08F;
   return player;
 }
 

@@ -1,17 +1,47 @@
 #include "scenes/MainMenuScene.h"
 
-#include "ads/MenuSmallBanner.h"
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/SceneManager.h"
 #include "platform/device/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/PrefsManager.h"
+#include "scenes/GameContent.h"
+#include "scenes/GunShopPanel.h"
+#include "scenes/LevelSelectPanel.h"
+#include "scenes/LoadingPanel.h"
+#include "scenes/MenuDialogs.h"
 #include "scenes/UiBuilder.h"
+#include "shell/Game_UIManager.h"
 #include "shell/LoadingGame_Manager.h"
+#include "shell/Loading.h"
+#include "shell/Menu_Managerss.h"
+#include "shell/RateUsOccasion.h"
+#include "shell/SoundToggle.h"
 
 namespace scenes {
 namespace {
+
+using UiRef = platform::Ref<game::Game_UIManager>;
+using MenuRef = platform::Ref<game::Menu_Managerss>;
+
+template <typename T>
+std::function<void()> On(platform::Ref<T> target, void (T::*call)()) {
+  return [target, call] {
+    if (target) (target.get()->*call)();
+  };
+}
+
+std::function<void()> Show(platform::GameObject* dialog) {
+  platform::Ref<platform::GameObject> ref(dialog);
+  return [ref] {
+    if (ref) ref->SetActive(true);
+  };
+}
 
 void BuildStartPanel(platform::GameObject& canvas) {
   platform::GameObject& panel =
@@ -27,18 +57,84 @@ void BuildStartPanel(platform::GameObject& canvas) {
   });
 }
 
+void BuildLevelRow(platform::GameObject& mainMenu, game::Menu_Managerss& menu, int levels) {
+  platform::GameObject& row =
+      UiBuilder::Panel(mainMenu, "LevelRow", UiBuilder::At({0.5F, 0.22F}, {0, 0}, {1200, 110}), {0, 0, 0, 0})
+          .gameObject();
+  MenuRef ref(&menu);
+  const float step = 1.0F / static_cast<float>(levels + 1);
+  for (int i = 0; i < levels; ++i) {
+    auto& button = UiBuilder::Button(row, "Level_" + std::to_string(i),
+                                     UiBuilder::At({step * static_cast<float>(i + 1), 0.5F}, {0, 0}, {100, 100}),
+                                     std::to_string(i + 1), [ref, i] {
+                                       if (ref) ref->OnClickPlay(i);
+                                     });
+    UiBuilder::Panel(button.gameObject(), "_lock", UiBuilder::Fill(), {0.0F, 0.0F, 0.0F, 0.7F});
+    menu.Levels.emplace_back(&button);
+  }
+}
+
+platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui, game::Menu_Managerss& menu,
+                                         const MenuDialogs& dialogs, int levels) {
+  platform::GameObject& panel =
+      UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), {0.06F, 0.1F, 0.06F, 1.0F}).gameObject();
+  MenuRef menuRef(&menu);
+  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.8F}, {0, 0}, {900, 100}),
+                   platform::Application::Setting("app.name", "Monster Hunt"), 64);
+  UiBuilder::Button(panel, "PlayButton", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {360, 90}), "Play",
+                    On(ui, &game::Game_UIManager::OnClickPlay));
+  BuildLevelRow(panel, menu, levels);
+  UiBuilder::Button(panel, "ExitButton", UiBuilder::At({0.0F, 1.0F}, {130, -60}, {220, 70}), "Exit", [ui, menuRef] {
+    if (ui) ui->OnClickExit();
+    if (menuRef) menuRef->OnClickExit();
+  });
+  UiBuilder::Button(panel, "RateUsButton", UiBuilder::At({0.0F, 0.0F}, {130, 60}, {220, 70}), "Rate Us",
+                    On(ui, &game::Game_UIManager::OnClickRateUs));
+  UiBuilder::Button(panel, "MoreGamesButton", UiBuilder::At({0.0F, 0.0F}, {370, 60}, {220, 70}), "More Games",
+                    On(ui, &game::Game_UIManager::OnClickMoreGames));
+  UiBuilder::Button(panel, "StoreButton", UiBuilder::At({0.0F, 0.0F}, {610, 60}, {220, 70}), "Our Games",
+                    On(menuRef, &game::Menu_Managerss::Moregames));
+  UiBuilder::Button(panel, "PrivacyButton", UiBuilder::At({1.0F, 0.0F}, {-370, 60}, {220, 70}), "Privacy",
+                    On(ui, &game::Game_UIManager::OnClickPrivacyPolicy));
+  UiBuilder::Button(panel, "AboutButton", UiBuilder::At({1.0F, 0.0F}, {-130, 60}, {220, 70}), "About",
+                    Show(dialogs.privacy));
+  UiBuilder::Button(panel, "SocialButton", UiBuilder::At({1.0F, 1.0F}, {-370, -60}, {220, 70}), "Follow Us",
+                    Show(dialogs.social));
+  auto& sound = panel.AddComponent<game::SoundToggle>();
+  platform::Ref<game::SoundToggle> soundRef(&sound);
+  sound.label = UiBuilder::Button(panel, "SoundButton", UiBuilder::At({1.0F, 1.0F}, {-130, -60}, {220, 70}), "Sound",
+                                   On(soundRef, &game::SoundToggle::Toggle))
+                     .gameObject()
+                     .Find("Text")
+                     ->GetComponent<platform::Text>();
+  return panel;
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
   platform::GameObject& canvas = UiBuilder::Canvas("Canvas");
-  UiBuilder::Panel(canvas, "Background", UiBuilder::Fill(), {0.06F, 0.1F, 0.06F, 1.0F});
-  UiBuilder::Label(canvas, "Title", UiBuilder::At({0.5F, 0.75F}, {0, 0}, {900, 100}), "Main Menu", 64);
-  UiBuilder::Button(canvas, "PlayButton", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {360, 90}), "Play", [] {
-    game::PrefsManager::setCurrentLevel(0);
-    platform::SceneManager::LoadScene(2);
+  platform::GameObject& logic = *platform::GameObject::Create("MenuManager");
+  auto& ui = logic.AddComponent<game::Game_UIManager>();
+  auto& menu = logic.AddComponent<game::Menu_Managerss>();
+  logic.AddComponent<game::RateUsOccasion>();
+  UiRef uiRef(&ui);
+  MenuRef menuRef(&menu);
+  ui.mainCanvas = &canvas.AddComponent<platform::CanvasGroup>();
+
+  const MenuDialogs dialogs = BuildMenuDialogs(ui, menu);
+  const int levels = static_cast<int>(GameContent::LoadLevels().size());
+  ui.mainMenu = &BuildMainMenuPanel(canvas, uiRef, menu, dialogs, levels);
+  // A quick way into the current level beside the full path through the shop.
+  UiBuilder::Button(canvas, "PlayButton", UiBuilder::At({0.5F, 0.42F}, {0, 0}, {360, 80}), "Continue", [menuRef] {
+    if (menuRef) menuRef->OnClickPlay(game::PrefsManager::getCurrentLevel());
   });
+  ui.gunSelection = &BuildGunShopPanel(canvas, {On(uiRef, &game::Game_UIManager::OnClickGunSelectionBack),
+                                                On(uiRef, &game::Game_UIManager::OnClickGunSelectionPlay)});
+  ui.levelsSelection =
+      &BuildLevelSelectPanel(canvas, {On(uiRef, &game::Game_UIManager::OnClickBack), On(uiRef, &game::Game_UIManager::loadingOn)});
+  ui.loading = &BuildLoadingPanel(canvas).gameObject();
   BuildStartPanel(canvas);
-  canvas.AddComponent<game::MenuSmallBanner>();
 }
 
 }  // namespace scenes

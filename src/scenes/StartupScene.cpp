@@ -6,6 +6,7 @@
 #include "platform/device/Application.h"
 #include "platform/ui/Image.h"
 #include "scenes/AdObjects.h"
+#include "scenes/ShellObjects.h"
 #include "scenes/UiBuilder.h"
 #include "shell/load_menu.h"
 
@@ -45,6 +46,7 @@ void BuildStartupScene() {
   logic.AddComponent<game::GAScreenLog>();
   loader.PrivacyPanel = &BuildPrivacyPanel(canvas, &loader);
   BuildAdObjects();
+  BuildShellObjects();
 }
 
 }  // namespace scenes

@@ -204,3 +204,21 @@ TEST(GamePenals_controler, CharacterHealthBarShowsAndEmpties) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelPlayerHooks, PickUpButtonFollowsTheHandReticle) {
+  levelrig::LevelRig rig;
+  rig.t.Tick(1);
+  EXPECT_FALSE(rig.hud->pickupButton->activeSelf());
+  rig.player->SetReticle(rig.player->pickupReticle);
+  EXPECT_TRUE(rig.hud->pickupButton->activeSelf());
+  rig.player->ShowCrosshair(false);
+  EXPECT_FALSE(rig.hud->pickupButton->activeSelf());
+  rig.player->ShowCrosshair(true);
+  EXPECT_TRUE(rig.hud->pickupButton->activeSelf());
+  rig.player->SetReticle(rig.player->aimingReticle);
+  EXPECT_FALSE(rig.hud->pickupButton->activeSelf());
+}
+
+}  // namespace

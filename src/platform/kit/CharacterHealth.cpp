@@ -54,6 +54,8 @@ void CharacterHealth::Die(const glm::vec3& attackDir, Rigidbody* hitBody, float 
                                                                                        : transform().right());
   transform().SetRotation(fall * transform().rotation());
   if (hitBody != nullptr && !hitBody->isKinematic) hitBody->AddImpulse(away * bodyForce);
+  // Living characters now bump into the body where it lies.
+  if (auto* body = GetComponent<Rigidbody>()) body->detectKinematicContacts = true;
 }
 
 }  // namespace platform

@@ -73,10 +73,14 @@ bool NpcAgent::CanHearPlayer() const {
 }
 
 CharacterHealth* NpcAgent::health() const { return GetComponent<CharacterHealth>(); }
-NavigationAgent* NpcAgent::navigation() const { return GetComponent<NavigationAgent>(); }
-Animator* NpcAgent::animator() const { return GetComponent<Animator>(); }
+NavigationAgent* NpcAgent::navigation() const {
+  return navigation_ != nullptr ? navigation_ : GetComponent<NavigationAgent>();
+}
+Animator* NpcAgent::animator() const { return animator_ != nullptr ? animator_ : GetComponent<Animator>(); }
 
 void NpcAgent::OnEnable() {
+  navigation_ = GetComponent<NavigationAgent>();
+  animator_ = GetComponent<Animator>();
   if (!player) player = Object::FindObjectOfType<PlayerController>();
   home_ = transform().position();
   // Stagger the senses so a crowd does not look all in the same frame.

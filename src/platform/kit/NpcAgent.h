@@ -88,6 +88,9 @@ class NpcAgent : public Behaviour {
   float attackCooldown_ = 0.0F;
   float senseTimer_ = 0.0F;
   int waypoint_ = 0;
+  // Siblings looked up once when enabled; the crowd asks for them every frame.
+  NavigationAgent* navigation_ = nullptr;
+  Animator* animator_ = nullptr;
 };
 
 }  // namespace platform

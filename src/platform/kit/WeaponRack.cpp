@@ -11,6 +11,7 @@
 #include "platform/kit/PlayerController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace platform {
 namespace {
@@ -80,6 +81,7 @@ bool WeaponRack::Fire() {
   --gun.ammoInMagazine;
   ++shotsFired_;
   cooldown_ = gun.fireRate > 0.0F ? 1.0F / gun.fireRate : 1.0F;
+  if (auto* flash = gameObject().GetComponentInChildren<ParticleSystem>()) flash->Play();
   const glm::vec3 origin = transform().position();
   const glm::vec3 direction = transform().forward();
   const GameObject& shooter = transform().root().gameObject();

@@ -4,6 +4,7 @@
 // a body part with a hit receiver (IHitReceiver on it or its parents) gets the
 // damage, anything else just stops the shot. Reload refills the magazine from
 // the reserve after the gun's reload time. Selecting a weapon runs as a routine.
+// A particle system under the rack (the muzzle flash) plays with each shot.
 // Input: Mouse0 fires, R reloads, 1..9 select (read by the PlayerController).
 
 #include <vector>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
+#include <glm/geometric.hpp>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "platform/core/Component.h"
@@ -27,6 +28,7 @@ namespace platform {
 namespace {
 
 PhysicsWorld* currentWorld = nullptr;
+constexpr float kMaxRayLength = 5000.0F;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -67,6 +69,10 @@ struct ColliderEntry {
   };
   std::array<Link, kChainDepth> chain{};
   bool chainKnown = false;
+
+  // The shape settings it was built from; a change rebuilds it.
+  std::array<float, 10> built{};
+  glm::vec3 velocityBefore{0.0F};
 
   // True when some transform up the chain moved since the last call.
   bool Moved() {
@@ -109,9 +115,9 @@ struct PairFilter : btOverlapFilterCallback {
     const bool triggerA = entryA->collider->isTrigger;
     const bool triggerB = entryB->collider->isTrigger;
     if (triggerA && triggerB) return false;
-    if (!triggerA && !triggerB && !entryA->dynamic && !entryB->dynamic &&
-        (entryA->body == nullptr || entryB->body == nullptr)) {
-      return false;
+    if (!triggerA && !triggerB && !entryA->dynamic && !entryB->dynamic) {
+      if (entryA->body == nullptr || entryB->body == nullptr) return false;
+      if (!entryA->body->detectKinematicContacts && !entryB->body->detectKinematicContacts) return false;
     }
     return ignored->count(MakeKey(entryA->collider, entryB->collider)) == 0;
   }
@@ -121,7 +127,10 @@ struct PairFilter : btOverlapFilterCallback {
 class PairDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
-  bool needsCollision(const btCollisionObject* /*a*/, const btCollisionObject* /*b*/) override { return true; }
+  // Trigger pairs need no contact points: their overlap is read from the bounds.
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return a->hasContactResponse() && b->hasContactResponse();
+  }
 };
 
 struct PhysicsWorld::Impl {
@@ -137,6 +146,7 @@ struct PhysicsWorld::Impl {
   std::set<PairKey> ignored;
   std::set<PairKey> touching;  // pairs in contact after the last step
   std::vector<PairKey> nowTouching;
+  bool shapesPending = false;  // a collider joined since the last refresh
 
   Impl() {
     world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
@@ -210,6 +220,68 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Collisions report the speeds before the solver stopped the bodies.
+  void RememberVelocities() {
+    for (auto& entry : entries) {
+      if (entry->dynamic) entry->velocityBefore = ToGlm(static_cast<btRigidBody*>(entry->object.get())->getLinearVelocity());
+    }
+  }
+
+  // What the Bullet shape depends on, so fields set after the collider was
+  // enabled (the usual way to configure one) still take effect.
+  static std::array<float, 10> ShapeSettings(const Collider& collider) {
+    std::array<float, 10> settings{};
+    const glm::vec3 scale = collider.transform().localScale();
+    settings[0] = collider.isTrigger ? 1.0F : 0.0F;
+    settings[1] = collider.center.x;
+    settings[2] = collider.center.y;
+    settings[3] = collider.center.z;
+    settings[4] = scale.x;
+    settings[5] = scale.y;
+    settings[6] = scale.z;
+    switch (collider.shape()) {
+      case ColliderShape::Box: {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        settings[7] = box.size.x;
+        settings[8] = box.size.y;
+        settings[9] = box.size.z;
+        break;
+      }
+      case ColliderShape::Sphere:
+        settings[7] = static_cast<const SphereCollider&>(collider).radius;
+        break;
+      case ColliderShape::Capsule:
+        settings[7] = static_cast<const CapsuleCollider&>(collider).radius;
+        settings[8] = static_cast<const CapsuleCollider&>(collider).height;
+        break;
+      case ColliderShape::Terrain: {
+        const auto& terrain = static_cast<const TerrainCollider&>(collider);
+        settings[7] = terrain.size;
+        settings[8] = static_cast<float>(terrain.resolution);
+        settings[9] = static_cast<float>(terrain.heights.size());
+        break;
+      }
+    }
+    return settings;
+  }
+
+  void RefreshShapes() {
+    shapesPending = false;
+    std::vector<Collider*> changed;
+    for (auto& entry : entries) {
+      // A body switched between kinematic and dynamic after it was enabled counts as a change too.
+      const bool wantsDynamic = entry->body != nullptr && !entry->body->isKinematic &&
+                                &entry->body->gameObject() == &entry->collider->gameObject();
+      if (entry->built != ShapeSettings(*entry->collider) || wantsDynamic != entry->dynamic) {
+        changed.push_back(entry->collider);
+      }
+    }
+    for (Collider* collider : changed) {
+      Remove(*collider);
+      Add(*collider);
+    }
+  }
+
   static btTransform PoseOf(const ColliderEntry& entry) {
     const Transform& transform = entry.collider->transform();
     glm::vec3 position;
@@ -233,6 +305,8 @@ struct PhysicsWorld::Impl {
     entry->ref = &collider;
     entry->body = BodyOf(collider);
     entry->dynamic = entry->body != nullptr && !entry->body->isKinematic && &entry->body->gameObject() == &collider.gameObject();
+    entry->built = ShapeSettings(collider);
+    shapesPending = true;
     entry->shape = MakeShape(collider, collider.transform().localScale(), entry->shapeOffset);
     const btTransform pose = PoseOf(*entry);
     if (entry->dynamic) {
@@ -318,10 +392,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  static glm::vec3 VelocityOf(const ColliderEntry& entry) {
-    if (!entry.dynamic) return glm::vec3(0.0F);
-    return ToGlm(static_cast<const btRigidBody*>(entry.object.get())->getLinearVelocity());
-  }
+  static glm::vec3 VelocityOf(const ColliderEntry& entry) { return entry.dynamic ? entry.velocityBefore : glm::vec3(0.0F); }
 
   void GatherContacts() {
     nowTouching.clear();
@@ -342,12 +413,29 @@ struct PhysicsWorld::Impl {
       if (a == nullptr || b == nullptr) continue;
       nowTouching.push_back(MakeKey(a->collider, b->collider));
     }
+    // Triggers: the pairs whose bounds overlap.
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      const btBroadphasePair& pair = pairs[i];
+      auto* objectA = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+      auto* objectB = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+      if (objectA->hasContactResponse() && objectB->hasContactResponse()) continue;
+      const btBroadphaseProxy& a = *pair.m_pProxy0;
+      const btBroadphaseProxy& b = *pair.m_pProxy1;
+      if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) continue;
+      const auto* entryA = static_cast<ColliderEntry*>(objectA->getUserPointer());
+      const auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
+      if (entryA == nullptr || entryB == nullptr) continue;
+      nowTouching.push_back(MakeKey(entryA->collider, entryB->collider));
+    }
     std::sort(nowTouching.begin(), nowTouching.end());
     nowTouching.erase(std::unique(nowTouching.begin(), nowTouching.end()), nowTouching.end());
   }
 
   // The components that hear about a collider: its object's and its body's object's.
   static void Deliver(Collider& self, const std::function<void(Component&)>& call) {
+    const auto* entry = static_cast<const ColliderEntry*>(self.worldHandle);
+    Rigidbody* body = entry != nullptr ? entry->body : self.attachedRigidbody();
     // Reused between calls; a delivery inside a delivery gets its own.
     static thread_local std::vector<std::vector<Ref<Component>>> buffers;
     static thread_local std::size_t depth = 0;
@@ -356,7 +444,6 @@ struct PhysicsWorld::Impl {
     targets.clear();
     ++depth;
     for (const auto& component : self.gameObject().components()) targets.emplace_back(component.get());
-    Rigidbody* body = self.attachedRigidbody();
     if (body != nullptr && &body->gameObject() != &self.gameObject()) {
       for (const auto& component : body->gameObject().components()) targets.emplace_back(component.get());
     }
@@ -442,7 +529,9 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
 
 void PhysicsWorld::FixedStep(float seconds) {
+  impl_->RefreshShapes();
   impl_->SyncTransforms();
+  impl_->RememberVelocities();
   impl_->world.stepSimulation(seconds, 0, seconds);
   impl_->WriteBackBodies();
   impl_->DeliverEvents();
@@ -453,20 +542,30 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const float length = glm::length(direction);
   if (length < 1e-6F || !(maxDistance > 0.0F)) return false;
   const glm::vec3 dir = direction / length;
-  const float reach = std::min(maxDistance, 1.0e5F);
+  if (impl_->shapesPending) {
+    impl_->RefreshShapes();
+    impl_->SyncTransforms();
+  }
+  // Long rays lose float precision at the hit; nothing in a scene is this far.
+  const float reach = std::min(maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * reach);
 
+  // Terrain last and only up to the nearest other hit: a heightfield walks
+  // every cell along the ray, the costliest part of a long ray.
+  enum class Pass { AllButTerrain, TerrainOnly };
   struct Closest : btCollisionWorld::ClosestRayResultCallback {
     unsigned mask = 0;
     bool triggers = false;
     const GameObject* ignore = nullptr;
+    Pass pass = Pass::AllButTerrain;
     Closest(const btVector3& a, const btVector3& b) : ClosestRayResultCallback(a, b) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
       auto* entry = static_cast<ColliderEntry*>(object->getUserPointer());
       if (entry == nullptr) return false;
       const Collider& collider = *entry->collider;
+      if ((collider.shape() == ColliderShape::Terrain) != (pass == Pass::TerrainOnly)) return false;
       if (collider.isTrigger && !triggers) return false;
       if (collider.layer >= 0 && collider.layer < 32 && (mask & (1U << static_cast<unsigned>(collider.layer))) == 0) {
         return false;
@@ -474,17 +573,30 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
       if (ignore != nullptr && IsUnder(collider.gameObject(), *ignore)) return false;
       return true;
     }
-  } callback(from, to);
-  callback.mask = layerMask;
-  callback.triggers = hitTriggers;
-  callback.ignore = ignoreRoot;
-  impl_->world.rayTest(from, to, callback);
-  if (!callback.hasHit()) return false;
-  auto* entry = static_cast<ColliderEntry*>(callback.m_collisionObject->getUserPointer());
+  };
+  Closest nearest(from, to);
+  nearest.mask = layerMask;
+  nearest.triggers = hitTriggers;
+  nearest.ignore = ignoreRoot;
+  impl_->world.rayTest(from, to, nearest);
+  const btVector3 groundTo = nearest.hasHit() ? nearest.m_hitPointWorld + ToBt(dir * 0.01F) : to;
+  Closest ground(from, groundTo);
+  ground.mask = layerMask;
+  ground.triggers = hitTriggers;
+  ground.ignore = ignoreRoot;
+  ground.pass = Pass::TerrainOnly;
+  impl_->world.rayTest(from, groundTo, ground);
+  const Closest* best = nullptr;
+  if (nearest.hasHit()) best = &nearest;
+  if (ground.hasHit() && (best == nullptr || (ground.m_hitPointWorld - from).length2() < (best->m_hitPointWorld - from).length2())) {
+    best = &ground;
+  }
+  if (best == nullptr) return false;
+  auto* entry = static_cast<ColliderEntry*>(best->m_collisionObject->getUserPointer());
   hit.collider = entry->collider;
-  hit.point = ToGlm(callback.m_hitPointWorld);
-  hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
-  hit.distance = callback.m_closestHitFraction * reach;
+  hit.point = ToGlm(best->m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(best->m_hitNormalWorld));
+  hit.distance = glm::distance(origin, hit.point);
   return true;
 }
 

@@ -6,8 +6,10 @@
 // on the colliders' objects (and on their rigid bodies' objects). Only one
 // world is installed at a time. As in common engines, a pair is considered only
 // when one side has a rigid body: triggers report any collider with a body,
-// solid contacts need a dynamic body or two kinematic ones; Physics and the colliders reach it through
-// Current(). Bullet stays inside the .cpp.
+// solid contacts need a dynamic body, or two kinematic ones of which one
+// detects kinematic contacts; Physics and the colliders reach it through
+// Current(). A trigger overlaps what its bounds overlap. Bullet stays inside
+// the .cpp.
 
 #include <memory>
 

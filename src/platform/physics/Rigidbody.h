@@ -17,6 +17,9 @@ class Rigidbody : public Component {
   float mass = 1.0F;
   bool isKinematic = false;
   bool useGravity = true;
+  // Two kinematic bodies touch only when one of them asks for it (a dead
+  // body lying in the way does); otherwise they pass without a contact.
+  bool detectKinematicContacts = false;
 
   // Velocity in world units per second; setting wakes the body.
   glm::vec3 velocity() const;

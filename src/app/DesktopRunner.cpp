@@ -1,0 +1,231 @@
+#include "app/DesktopRunner.h"
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/SandboxAdNetwork.h"
+#include "platform/audio/sdl/SdlAudioMixer.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/input/SdlInput.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlWindow.h"
+#include "platform/render/gl/GlWorldRenderer.h"
+#include "platform/render/gl/PngScreenshot.h"
+#include "platform/ui/AdOverlayLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiPointer.h"
+
+namespace app {
+namespace {
+
+double NowSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Seconds since this process started, from the kernel's record of its start.
+double ProcessAgeSeconds() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t end = stat.rfind(')');
+  if (end == std::string::npos) return -1.0;
+  std::istringstream fields(stat.substr(end + 2));
+  std::string field;
+  // starttime is the 22nd field; the text after ")" starts at the 3rd.
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+// A dialog or menu is up when an interactable button sits in the middle of the screen.
+bool DialogUp(const std::vector<platform::UiLayout::Element>& elements, glm::vec2 screen) {
+  const platform::UiRect middle{screen * glm::vec2(0.25F, 0.2F), screen * glm::vec2(0.75F, 0.8F)};
+  return std::any_of(elements.begin(), elements.end(), [&middle](const platform::UiLayout::Element& element) {
+    const auto* button = element.object->GetComponent<platform::Button>();
+    return button != nullptr && element.interactable && button->IsInteractable() && middle.Contains(element.rect.center());
+  });
+}
+
+}  // namespace
+
+struct DesktopRunner::Parts {
+  platform::GlWindow window;
+  platform::GlRenderer renderer;
+  platform::SdlInput input;
+  platform::UiPointer pointer;
+  platform::SdlAudioMixer audio;
+  bool focused = true;
+};
+
+DesktopRunner::DesktopRunner(platform::Engine& engine, platform::Device& device, platform::SandboxAdNetwork* ads,
+                             Options options)
+    : engine_(engine), device_(device), ads_(ads), options_(options), parts_(std::make_unique<Parts>()) {}
+
+DesktopRunner::~DesktopRunner() {
+  if (figures_.firstFrameSeconds < 0.0) return;
+  const Figures done = figures();
+  const double fps = done.gameSeconds > 0.0 ? static_cast<double>(done.gameFrames) / done.gameSeconds : 0.0;
+  std::ostringstream line;
+  line.setf(std::ios::fixed);
+  line.precision(3);
+  line << "Desktop run: first frame after " << done.firstFrameSeconds << " s, " << done.gameFrames
+       << " game-scene frames at " << fps << " fps, peak memory " << done.peakMemoryKb << " KB";
+  platform::Debug::Log(line.str());
+}
+
+DesktopRunner::Figures DesktopRunner::figures() const {
+  Figures now = figures_;
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) == 0) now.peakMemoryKb = usage.ru_maxrss;
+  return now;
+}
+
+bool DesktopRunner::Open() {
+  settings_ = DesktopSettings::Load();
+  platform::GlWindow::Options window;
+  window.size = {settings_.windowWidth, settings_.windowHeight};
+  window.fullscreen = settings_.fullscreen;
+  window.vsync = !options_.fixedStep;
+  if (!parts_->window.Open(window)) return false;
+  parts_->renderer.Init();
+  parts_->input.SetOptions({settings_.sensitivity, settings_.invertY});
+  parts_->audio.Open();
+  parts_->audio.SetMasterVolume(settings_.volume);
+  return true;
+}
+
+bool DesktopRunner::Run(int frames, const std::function<void()>& beforeFrame) {
+  if (!parts_->window.isOpen()) return false;
+  for (int i = 0; frames < 0 || i < frames; ++i) {
+    if (!Step(beforeFrame)) return false;
+  }
+  return !device_.QuitRequested();
+}
+
+bool DesktopRunner::Step(const std::function<void()>& beforeFrame) {
+  if (device_.QuitRequested()) return false;
+  const double now = NowSeconds();
+  float seconds = kStep;
+  if (!options_.fixedStep && lastFrameSeconds_ >= 0.0) {
+    seconds = std::clamp(static_cast<float>(now - lastFrameSeconds_), 0.0F, kLongestStep);
+  }
+  lastFrameSeconds_ = now;
+  HandleEvents(seconds);
+  if (device_.QuitRequested()) return false;
+  UpdateLookCapture();
+  if (beforeFrame) beforeFrame();
+  engine_.Frame(seconds);
+  parts_->audio.Update(platform::GlWorldRenderer::ViewCamera());
+  Draw();
+  parts_->window.Present();
+  if (figures_.firstFrameSeconds < 0.0) figures_.firstFrameSeconds = ProcessAgeSeconds();
+  if (engine_.activeScene().name() == "Gamesscene") {
+    ++figures_.gameFrames;
+    figures_.gameSeconds += NowSeconds() - now;
+  }
+  return true;
+}
+
+void DesktopRunner::HandleEvents(float seconds) {
+  platform::GlWindow& window = parts_->window;
+  const glm::vec2 drawable(window.drawableSize());
+  const glm::vec2 windowSize = glm::max(glm::vec2(window.size()), glm::vec2(1.0F));
+  const glm::vec2 toDrawable = drawable / windowSize;
+  for (const platform::SdlWindowEvent& event : parts_->input.Poll(seconds, windowSize)) {
+    using Type = platform::SdlWindowEvent::Type;
+    const glm::vec2 point = event.point * toDrawable;
+    switch (event.type) {
+      case Type::Quit:
+        platform::Debug::Log("The window was closed; quitting");
+        device_.Quit();
+        break;
+      case Type::Resized: SaveWindowSettings(); break;
+      case Type::FocusLost:
+        parts_->focused = false;
+        platform::MobileAds::NotifyAppState(platform::AppState::Background);
+        break;
+      case Type::FocusGained:
+        parts_->focused = true;
+        platform::MobileAds::NotifyAppState(platform::AppState::Foreground);
+        break;
+      case Type::ToggleFullscreen:
+        window.SetFullscreen(!window.fullscreen());
+        SaveWindowSettings();
+        break;
+      case Type::PointerMoved:
+      case Type::PointerPressed:
+      case Type::PointerReleased: {
+        if (ads_ != nullptr) {
+          const platform::AdOverlayLayout ads(ads_->Shown(), drawable);
+          if (ads.fullScreen()) {
+            // The full-screen ad takes every click; only its close control does something.
+            if (event.type == Type::PointerReleased && ads.HitsClose(point)) ads_->CloseFullScreen(false);
+            break;
+          }
+        }
+        const auto elements = platform::UiLayout(drawable).Collect();
+        if (event.type == Type::PointerMoved) parts_->pointer.Move(point, elements);
+        if (event.type == Type::PointerPressed) parts_->pointer.Press(point, elements);
+        if (event.type == Type::PointerReleased) parts_->pointer.Release(point, elements);
+        break;
+      }
+    }
+  }
+}
+
+void DesktopRunner::UpdateLookCapture() {
+  const glm::vec2 drawable(parts_->window.drawableSize());
+  const auto* player = platform::Object::FindObjectOfType<platform::PlayerController>();
+  bool capture = parts_->focused && player != nullptr && player->isActiveAndEnabled() && !player->dead() &&
+                 platform::Time::timeScale() > 0.0F;
+  if (capture && ads_ != nullptr && ads_->Shown().fullScreen) capture = false;
+  if (capture && DialogUp(platform::UiLayout(drawable).Collect(), drawable)) capture = false;
+  if (capture != parts_->input.lookCaptured()) parts_->pointer.Reset();
+  parts_->input.SetLookCaptured(capture);
+  parts_->window.SetRelativeMouse(capture);
+}
+
+void DesktopRunner::SaveWindowSettings() {
+  platform::GlWindow& window = parts_->window;
+  settings_.fullscreen = window.fullscreen();
+  if (!settings_.fullscreen) {
+    const glm::ivec2 size = window.size();
+    settings_.windowWidth = size.x;
+    settings_.windowHeight = size.y;
+  }
+  settings_.Save();
+}
+
+void DesktopRunner::Draw() {
+  parts_->renderer.Draw(parts_->window.drawableSize(), &parts_->pointer, ads_);
+}
+
+bool DesktopRunner::Screenshot(const std::filesystem::path& path) {
+  if (!parts_->window.isOpen()) {
+    platform::Debug::LogError("No window is open; the screenshot " + path.string() + " was not taken");
+    return false;
+  }
+  Draw();
+  const bool written = platform::PngScreenshot::Capture(path, parts_->window.drawableSize());
+  parts_->window.Present();
+  return written;
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+// Runs the engine in a desktop window: polls the window and input every
+// frame, steps the engine (real time, or fixed 1/60 s steps for scripted and
+// screenshot runs so they repeat exactly), draws and presents. Focus lost and
+// regained reach the ads SDK's app-state notifier; F11 toggles fullscreen;
+// closing the window asks the game to quit. Clicks go to the sandbox ad's
+// close control first, then to the UI; while the player plays (no dialog up)
+// the mouse is captured for looking and firing.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/DesktopSettings.h"
+
+namespace platform {
+class Device;
+class Engine;
+class SandboxAdNetwork;
+}  // namespace platform
+
+namespace app {
+
+class DesktopRunner {
+ public:
+  struct Options {
+    bool fixedStep = false;  // 1/60 s per frame and no vsync
+  };
+  static constexpr float kStep = 1.0F / 60.0F;
+  static constexpr float kLongestStep = 0.1F;
+
+  DesktopRunner(platform::Engine& engine, platform::Device& device, platform::SandboxAdNetwork* ads, Options options);
+  ~DesktopRunner();  // logs the run's figures
+  DesktopRunner(const DesktopRunner&) = delete;
+  DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+  // Opens the window with the stored settings; false (with a log line) when it could not.
+  bool Open();
+
+  // Runs up to `frames` frames (negative: until the game quits); `beforeFrame` runs before each.
+  // False once the game asked to quit or the window was closed.
+  bool Run(int frames, const std::function<void()>& beforeFrame = {});
+
+  // Draws the current state again and saves it as a PNG.
+  bool Screenshot(const std::filesystem::path& path);
+
+  const DesktopSettings& settings() const { return settings_; }
+
+  // Figures of the run so far, for the log and the benchmarks.
+  struct Figures {
+    double firstFrameSeconds = -1.0;  // from process start to the first presented frame
+    long gameFrames = 0;              // frames presented while the game scene was open
+    double gameSeconds = 0.0;         // wall-clock seconds those frames took
+    long peakMemoryKb = 0;
+  };
+  Figures figures() const;
+
+ private:
+  struct Parts;
+  bool Step(const std::function<void()>& beforeFrame);
+  void HandleEvents(float seconds);
+  void UpdateLookCapture();
+  void SaveWindowSettings();
+  void Draw();
+
+  platform::Engine& engine_;
+  platform::Device& device_;
+  platform::SandboxAdNetwork* ads_;
+  Options options_;
+  DesktopSettings settings_;
+  std::unique_ptr<Parts> parts_;
+  double lastFrameSeconds_ = -1.0;
+  Figures figures_;
+};
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+// Turns SDL's events into the engine's input: keys into Input (Escape is the
+// back key), the mouse into look deltas and the fire and zoom buttons while
+// the look is captured, or into pointer events for the UI while it is free,
+// and a game controller (sticks with dead zones, triggers, buttons) into the
+// same keys, look and pointer. Window events go back to the runner.
+// Nothing of SDL starts until the first Poll.
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/input/KeyCode.h"
+#include "platform/input/SdlWindowEvent.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class SdlInput {
+ public:
+  struct Options {
+    float sensitivity = 1.0F;  // mouse look, multiplies kDegreesPerPixel
+    bool invertY = false;
+  };
+  static constexpr float kDegreesPerPixel = 0.15F;
+  static constexpr float kStickDeadZone = 0.25F;
+  static constexpr float kStickLookDegreesPerSecond = 160.0F;
+  static constexpr float kStickCursorPixelsPerSecond = 900.0F;
+
+  SdlInput() = default;
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  void SetOptions(const Options& options) { options_ = options; }
+  const Options& options() const { return options_; }
+  // Captured: the mouse looks and fires; free: the mouse points at the UI.
+  void SetLookCaptured(bool captured);
+  bool lookCaptured() const { return captured_; }
+
+  // Drains SDL's queue; `seconds` since the last poll moves the sticks' look and cursor.
+  std::vector<SdlWindowEvent> Poll(float seconds, glm::vec2 windowSize);
+
+  // The key an SDL key code stands for; None when the game has no use for it.
+  static KeyCode MapKey(int sdlKeycode);
+  // Look degrees for a mouse motion, with sensitivity and invert-Y.
+  static glm::vec2 LookDegrees(glm::vec2 motionPixels, const Options& options);
+  // A stick axis (-32768..32767) to -1..1 with the dead zone removed.
+  static float StickValue(int raw);
+
+ private:
+  void Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
+  void HandleController(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
+  void StepController(float seconds, glm::vec2 windowSize, std::vector<SdlWindowEvent>& out);
+  void SetHeld(KeyCode key, bool held);
+  void ReleaseAll();
+
+  Options options_;
+  bool captured_ = false;
+  bool started_ = false;
+  void* controller_ = nullptr;
+  bool held_[static_cast<int>(KeyCode::Count)] = {};
+  glm::vec2 cursor_{-1.0F};
+};
+
+}  // namespace platform

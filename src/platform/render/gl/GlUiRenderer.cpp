@@ -1,0 +1,202 @@
+#include "platform/render/gl/GlUiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/AdOverlayLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiPointer.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = uv;
+  vColor = color;
+  gl_Position = vec4(position.x / screen.x * 2.0 - 1.0, 1.0 - position.y / screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D atlas;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r); }
+)";
+
+const glm::vec4 kAdBackground{0.93F, 0.93F, 0.96F, 1.0F};
+const glm::vec4 kAdBorder{0.2F, 0.45F, 0.85F, 1.0F};
+const glm::vec4 kAdText{0.1F, 0.1F, 0.2F, 1.0F};
+
+// Buttons answer the pointer: brighter under it, darker while held, grey when they ignore clicks.
+glm::vec4 ButtonTint(const Button& button, const UiPointer* pointer) {
+  if (!button.IsInteractable()) return {0.6F, 0.6F, 0.6F, 0.7F};
+  if (pointer != nullptr && pointer->pressed() == &button) return {0.75F, 0.75F, 0.75F, 1.0F};
+  if (pointer != nullptr && pointer->hovered() == &button) return {1.15F, 1.15F, 1.15F, 1.0F};
+  return glm::vec4(1.0F);
+}
+
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+  if (texture_ != 0) glDeleteTextures(1, &texture_);
+  if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+  if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+}
+
+bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
+  if (!shader_.Build("ui", kVertex, kFragment)) return false;
+  screenUniform_ = shader_.Uniform("screen");
+  // Without the font, rectangles still draw: an all-solid atlas.
+  font_.Load(fontFile);
+  std::vector<std::uint8_t> pixels = font_.pixels();
+  if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 255);
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glBindVertexArray(0);
+  return true;
+}
+
+void GlUiRenderer::Begin(glm::vec2 screenSize) {
+  screen_ = screenSize;
+  vertices_.clear();
+}
+
+void GlUiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color) {
+  if (color.a <= 0.0F || max.x <= min.x || max.y <= min.y) return;
+  const Vertex a{min.x, min.y, uvMin.x, uvMin.y, color.r, color.g, color.b, color.a};
+  const Vertex b{max.x, min.y, uvMax.x, uvMin.y, color.r, color.g, color.b, color.a};
+  const Vertex c{max.x, max.y, uvMax.x, uvMax.y, color.r, color.g, color.b, color.a};
+  const Vertex d{min.x, max.y, uvMin.x, uvMax.y, color.r, color.g, color.b, color.a};
+  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color) {
+  const glm::vec2 solid = font_.loaded() ? font_.solidUv() : glm::vec2(0.5F);
+  Quad(rect.min, rect.max, solid, solid, color);
+}
+
+void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
+                         Text::Alignment alignment) {
+  if (!font_.loaded() || text.empty() || pixelSize <= 0.0F || color.a <= 0.0F) return;
+  const std::vector<std::string> lines = font_.Wrap(text, pixelSize, rect.size().x);
+  const float lineHeight = font_.LineHeight(pixelSize);
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  float top = rect.min.y + (rect.size().y - blockHeight) * 0.5F;
+  for (const std::string& line : lines) {
+    const float width = font_.Width(line, pixelSize);
+    float x = rect.min.x;
+    if (alignment == Text::Alignment::Center) x += (rect.size().x - width) * 0.5F;
+    if (alignment == Text::Alignment::Right) x += rect.size().x - width;
+    glm::vec2 pen{std::round(x), std::round(top + font_.Ascent(pixelSize))};
+    FontAtlas::Quad quad{};
+    for (char32_t c : FontAtlas::Decode(line)) {
+      if (font_.Glyph(c, pixelSize, pen, quad)) Quad(quad.min, quad.max, quad.uvMin, quad.uvMax, color);
+    }
+    top += lineHeight;
+  }
+}
+
+void GlUiRenderer::End() {
+  if (vertices_.empty() || !shader_.valid()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.Use();
+  glUniform2f(screenUniform_, screen_.x, screen_.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glBindVertexArray(0);
+  vertices_.clear();
+}
+
+void GlUiRenderer::DrawScene(const std::vector<UiLayout::Element>& elements, const UiLayout& layout,
+                             const UiPointer* pointer) {
+  for (const UiLayout::Element& element : elements) DrawElement(element, layout, pointer);
+}
+
+void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer) {
+  const GameObject& object = *element.object;
+  if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->enabled()) {
+    glm::vec4 color = image->color;
+    if (const auto* button = object.GetComponent<Button>(); button != nullptr && button->enabled()) {
+      const glm::vec4 tint = ButtonTint(*button, pointer);
+      color = glm::vec4(glm::min(glm::vec3(color) * glm::vec3(tint), glm::vec3(1.0F)), color.a * tint.a);
+    }
+    color.a *= element.alpha;
+    UiRect rect = element.rect;
+    if (image->type == Image::Type::Filled) rect.max.x = rect.min.x + rect.size().x * image->fillAmount();
+    Rect(rect, color);
+  }
+  if (const auto* text = object.GetComponent<Text>(); text != nullptr && text->enabled()) {
+    glm::vec4 color = text->color;
+    color.a *= element.alpha;
+    Label(element.rect, text->text, static_cast<float>(text->fontSize) * layout.scale(), color, text->alignment);
+  }
+}
+
+void GlUiRenderer::DrawAds(const AdOverlayLayout& ads, float scale) {
+  const float border = std::max(2.0F, 2.0F * scale);
+  for (const AdOverlayLayout::Banner& banner : ads.banners()) {
+    Rect(banner.rect, kAdBorder);
+    Rect({banner.rect.min + border, banner.rect.max - border}, kAdBackground);
+    Label(banner.rect, banner.label, 22.0F * scale, kAdText, Text::Alignment::Center);
+  }
+  if (!ads.fullScreen()) return;
+  const AdOverlayLayout::FullScreen& full = *ads.fullScreen();
+  Rect(full.rect, {0.08F, 0.1F, 0.16F, 1.0F});
+  const glm::vec2 centre = full.rect.center();
+  const UiRect card{centre - glm::vec2(420.0F, 200.0F) * scale, centre + glm::vec2(420.0F, 200.0F) * scale};
+  Rect(card, kAdBorder);
+  Rect({card.min + border * 2.0F, card.max - border * 2.0F}, kAdBackground);
+  Label(card, full.label, 48.0F * scale, kAdText, Text::Alignment::Center);
+  Rect(full.close, {0.85F, 0.2F, 0.2F, 1.0F});
+  Label(full.close, "X", 40.0F * scale, glm::vec4(1.0F), Text::Alignment::Center);
+}
+
+void GlUiRenderer::DrawCrosshair(glm::vec2 centre, float scale, const glm::vec4& color) {
+  const float arm = 12.0F * scale;
+  const float thick = std::max(2.0F, 2.0F * scale);
+  Rect({centre - glm::vec2(arm, thick * 0.5F), centre + glm::vec2(arm, thick * 0.5F)}, color);
+  Rect({centre - glm::vec2(thick * 0.5F, arm), centre + glm::vec2(thick * 0.5F, arm)}, color);
+}
+
+}  // namespace platform

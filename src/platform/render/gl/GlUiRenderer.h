@@ -1,0 +1,65 @@
+#pragma once
+// Draws the UI over the world: every element of a UiLayout (images with their
+// colour and fill, texts from the font atlas, buttons tinted when hovered,
+// pressed or not interactable, canvas-group alpha), the sandbox ads' overlays
+// and the crosshair. All of it is one batch of textured quads on one atlas
+// texture, drawn in order. Needs a current GL context.
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/gl/FontAtlas.h"
+#include "platform/render/gl/GlShader.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace platform {
+
+class AdOverlayLayout;
+class UiPointer;
+
+class GlUiRenderer {
+ public:
+  GlUiRenderer() = default;
+  ~GlUiRenderer();
+  GlUiRenderer(const GlUiRenderer&) = delete;
+  GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+  // Shader, buffers and the font atlas; false when the shader did not build.
+  bool Init(const std::filesystem::path& fontFile);
+
+  // One frame of UI: Begin, any number of draws, End.
+  void Begin(glm::vec2 screenSize);
+  void Rect(const UiRect& rect, const glm::vec4& color);
+  void Label(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
+             Text::Alignment alignment);
+  void End();
+
+  // What the game shows.
+  void DrawScene(const std::vector<UiLayout::Element>& elements, const UiLayout& layout, const UiPointer* pointer);
+  void DrawAds(const AdOverlayLayout& ads, float scale);
+  void DrawCrosshair(glm::vec2 centre, float scale, const glm::vec4& color);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+  };
+  void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color);
+  void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer);
+
+  FontAtlas font_;
+  GlShader shader_;
+  unsigned vao_ = 0;
+  unsigned vbo_ = 0;
+  unsigned texture_ = 0;
+  int screenUniform_ = -1;
+  glm::vec2 screen_{1.0F};
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace platform

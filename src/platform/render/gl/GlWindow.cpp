@@ -1,0 +1,107 @@
+#include "platform/render/gl/GlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+#include "platform/core/Debug.h"
+
+namespace platform {
+
+GlWindow::~GlWindow() { Close(); }
+
+bool GlWindow::DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+bool GlWindow::Open(const Options& options) {
+  if (window_ != nullptr) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Debug::LogError(std::string("The window system could not start: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                             options.size.y, flags);
+  if (window_ == nullptr) {
+    Debug::LogError(std::string("The window could not be opened: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (context_ == nullptr) {
+    Debug::LogError(std::string("No OpenGL 3.3 core context: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  SDL_SetWindowMinimumSize(window_, 640, 360);
+  Debug::Log(std::string("Window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+void GlWindow::Close() {
+  if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+  if (window_ == nullptr) return;
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GlWindow::size() const {
+  glm::ivec2 size{0};
+  if (window_ != nullptr) SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 GlWindow::drawableSize() const {
+  glm::ivec2 size{0};
+  if (window_ != nullptr) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+void GlWindow::SetSize(glm::ivec2 size) {
+  if (window_ != nullptr) SDL_SetWindowSize(window_, size.x, size.y);
+}
+
+bool GlWindow::fullscreen() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GlWindow::SetFullscreen(bool fullscreen) {
+  if (window_ == nullptr) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Debug::LogWarning(std::string("Fullscreen could not be changed: ") + SDL_GetError());
+  }
+}
+
+void GlWindow::SetRelativeMouse(bool relative) {
+  if (window_ == nullptr || relative == relative_) return;
+  relative_ = relative;
+  SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
+}
+
+void GlWindow::Clear(const glm::vec4& colour) {
+  if (window_ == nullptr) return;
+  const glm::ivec2 size = drawableSize();
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(colour.r, colour.g, colour.b, colour.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlWindow::Present() {
+  if (window_ != nullptr) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace platform

@@ -1,0 +1,305 @@
+#include "platform/render/gl/GlWorldRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/physics/TerrainCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in mat4 model;
+layout(location = 6) in vec4 color;
+layout(location = 7) in float heightTint;
+uniform mat4 viewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out float vHeightTint;
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(model) * normal;
+  vColor = color;
+  vHeightTint = heightTint;
+  gl_Position = viewProjection * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in float vHeightTint;
+uniform vec3 lightDirection;
+uniform vec3 lightColor;
+uniform vec3 eye;
+uniform vec3 fogColor;
+uniform vec2 fogRange;
+out vec4 fragColor;
+vec3 TerrainColor(float h, vec3 base) {
+  vec3 soil = vec3(0.36, 0.3, 0.2);
+  vec3 rock = vec3(0.48, 0.46, 0.42);
+  vec3 snow = vec3(0.92, 0.93, 0.95);
+  vec3 c = mix(soil, base, smoothstep(-2.0, -0.5, h));
+  c = mix(c, base * 1.2, smoothstep(0.5, 2.5, h));
+  c = mix(c, rock, smoothstep(3.5, 6.0, h));
+  return mix(c, snow, smoothstep(8.5, 10.5, h));
+}
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 base = vHeightTint > 0.5 ? TerrainColor(vWorld.y, vColor.rgb) : vColor.rgb;
+  float diffuse = abs(dot(n, -lightDirection));
+  if (vHeightTint > 0.5) diffuse = max(dot(normalize(vNormal), -lightDirection), 0.0);
+  vec3 lit = base * (0.38 + 0.62 * diffuse * lightColor);
+  float fog = clamp((distance(vWorld, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+  fragColor = vec4(mix(lit, fogColor, fog), vColor.a);
+}
+)";
+
+constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vNdc = corner * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+uniform vec3 zenith;
+uniform vec3 horizon;
+out vec4 fragColor;
+void main() {
+  vec4 far = inverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - eye);
+  float up = clamp(direction.y, 0.0, 1.0);
+  fragColor = vec4(mix(horizon, zenith, pow(up, 0.6)), 1.0);
+}
+)";
+
+constexpr float kFogStart = 60.0F;
+constexpr float kFogEnd = 240.0F;
+
+struct Frame {
+  std::vector<const MeshRenderer*> renderers;
+  std::vector<const ParticleSystem*> particles;
+  const Light* sun = nullptr;
+};
+
+Frame Gather() {
+  Frame frame;
+  Object::VisitLoadedComponents(false, [&frame](Component& component) {
+    if (auto* renderer = dynamic_cast<MeshRenderer*>(&component)) {
+      if (renderer->isActiveAndEnabled() && renderer->mesh && renderer->color.a > 0.0F) frame.renderers.push_back(renderer);
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
+      if (particles->isPlaying() && particles->gameObject().activeInHierarchy()) frame.particles.push_back(particles);
+    } else if (auto* light = dynamic_cast<Light*>(&component)) {
+      if (frame.sun == nullptr && light->isActiveAndEnabled() && light->type == LightType::Directional) frame.sun = light;
+    }
+    return false;
+  });
+  return frame;
+}
+
+}  // namespace
+
+GlWorldRenderer::~GlWorldRenderer() {
+  for (auto& [mesh, gpu] : meshes_) Release(gpu);
+  if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
+  if (skyVao_ != 0) glDeleteVertexArrays(1, &skyVao_);
+}
+
+bool GlWorldRenderer::Init() {
+  if (!meshShader_.Build("world", kMeshVertex, kMeshFragment)) return false;
+  if (!skyShader_.Build("sky", kSkyVertex, kSkyFragment)) return false;
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &skyVao_);
+  marker_ = Mesh::Sphere(0.12F, 8);
+  return true;
+}
+
+Camera* GlWorldRenderer::ViewCamera() {
+  Camera* best = nullptr;
+  Object::VisitLoadedComponents(false, [&best](Component& component) {
+    auto* camera = dynamic_cast<Camera*>(&component);
+    if (camera == nullptr || !camera->isActiveAndEnabled()) return false;
+    const bool main = camera->gameObject().CompareTag("MainCamera");
+    if (best == nullptr || camera->depth > best->depth ||
+        (camera->depth == best->depth && main && !best->gameObject().CompareTag("MainCamera"))) {
+      best = camera;
+    }
+    return false;
+  });
+  return best;
+}
+
+glm::mat4 GlWorldRenderer::ViewMatrix(const Camera& camera) {
+  const Transform& at = camera.transform();
+  const glm::vec3 eye = at.position();
+  const glm::vec3 right = at.right();
+  const glm::vec3 up = at.up();
+  const glm::vec3 forward = at.forward();
+  glm::mat4 view(1.0F);
+  for (int i = 0; i < 3; ++i) {
+    view[i][0] = right[i];
+    view[i][1] = up[i];
+    view[i][2] = -forward[i];
+  }
+  view[3][0] = -glm::dot(right, eye);
+  view[3][1] = -glm::dot(up, eye);
+  view[3][2] = glm::dot(forward, eye);
+  return view;
+}
+
+GlWorldRenderer::GpuMesh& GlWorldRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+  GpuMesh& gpu = meshes_[mesh.get()];
+  if (gpu.vao != 0 && gpu.source.lock() == mesh) return gpu;
+  Release(gpu);
+  gpu.source = mesh;
+  std::vector<float> interleaved;
+  interleaved.reserve(mesh->positions.size() * 6);
+  for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+    const glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0.0F, 1.0F, 0.0F);
+    interleaved.insert(interleaved.end(), {mesh->positions[i].x, mesh->positions[i].y, mesh->positions[i].z, n.x, n.y, n.z});
+  }
+  glGenVertexArrays(1, &gpu.vao);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glGenBuffers(1, &gpu.indexBuffer);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+               mesh->indices.data(), GL_STATIC_DRAW);
+  // Per-instance model matrix, colour and terrain flag come from the shared instance buffer.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Instance));
+  for (int column = 0; column < 4; ++column) {
+    const auto location = static_cast<GLuint>(2 + column);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * static_cast<std::size_t>(column)));
+    glVertexAttribDivisor(location, 1);
+  }
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, color)));
+  glVertexAttribDivisor(6, 1);
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, heightTint)));
+  glVertexAttribDivisor(7, 1);
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<int>(mesh->indices.size());
+  return gpu;
+}
+
+void GlWorldRenderer::Release(GpuMesh& gpu) {
+  if (gpu.vao != 0) glDeleteVertexArrays(1, &gpu.vao);
+  if (gpu.vertexBuffer != 0) glDeleteBuffers(1, &gpu.vertexBuffer);
+  if (gpu.indexBuffer != 0) glDeleteBuffers(1, &gpu.indexBuffer);
+  gpu = GpuMesh{};
+}
+
+void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background) {
+  glDisable(GL_DEPTH_TEST);
+  skyShader_.Use();
+  glUniformMatrix4fv(skyShader_.Uniform("inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
+  glUniform3fv(skyShader_.Uniform("eye"), 1, glm::value_ptr(eye));
+  const glm::vec3 zenith = glm::vec3(background) * 0.75F;
+  const glm::vec3 horizon = glm::mix(glm::vec3(background), glm::vec3(0.92F, 0.94F, 0.96F), 0.55F);
+  glUniform3fv(skyShader_.Uniform("zenith"), 1, glm::value_ptr(zenith));
+  glUniform3fv(skyShader_.Uniform("horizon"), 1, glm::value_ptr(horizon));
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 size) {
+  Stats stats;
+  if (!meshShader_.valid() || size.x <= 0 || size.y <= 0) return stats;
+  const Frame frame = Gather();
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  const glm::mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
+  const glm::mat4 viewProjection = projection * ViewMatrix(camera);
+  const glm::vec3 eye = camera.transform().position();
+  const glm::vec3 fogColor = glm::mix(glm::vec3(camera.backgroundColor), glm::vec3(0.92F, 0.94F, 0.96F), 0.55F);
+
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_BLEND);
+  glClearColor(fogColor.r, fogColor.g, fogColor.b, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawSky(glm::inverse(viewProjection), eye, camera.backgroundColor);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);
+  meshShader_.Use();
+  glUniformMatrix4fv(meshShader_.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const glm::vec3 sunDirection = frame.sun != nullptr ? frame.sun->transform().forward() : glm::normalize(glm::vec3(0.3F, -1.0F, 0.4F));
+  const glm::vec3 sunColor = frame.sun != nullptr ? frame.sun->color * frame.sun->intensity : glm::vec3(1.0F);
+  glUniform3fv(meshShader_.Uniform("lightDirection"), 1, glm::value_ptr(glm::normalize(sunDirection)));
+  glUniform3fv(meshShader_.Uniform("lightColor"), 1, glm::value_ptr(sunColor));
+  glUniform3fv(meshShader_.Uniform("eye"), 1, glm::value_ptr(eye));
+  glUniform3fv(meshShader_.Uniform("fogColor"), 1, glm::value_ptr(fogColor));
+  glUniform2f(meshShader_.Uniform("fogRange"), kFogStart, std::min(kFogEnd, camera.farClipPlane));
+
+  // Renderers grouped by mesh: one instanced draw per mesh.
+  std::unordered_map<const Mesh*, std::vector<Instance>> groups;
+  std::unordered_map<const Mesh*, std::shared_ptr<const Mesh>> owners;
+  for (const MeshRenderer* renderer : frame.renderers) {
+    const bool terrain = renderer->gameObject().GetComponent<TerrainCollider>() != nullptr;
+    groups[renderer->mesh.get()].push_back({renderer->transform().localToWorldMatrix(), renderer->color, terrain ? 1.0F : 0.0F});
+    owners.emplace(renderer->mesh.get(), renderer->mesh);
+  }
+  for (const ParticleSystem* particles : frame.particles) {
+    groups[marker_.get()].push_back({glm::translate(glm::mat4(1.0F), particles->transform().position()), particles->startColor, 0.0F});
+    owners.emplace(marker_.get(), marker_);
+  }
+  for (auto& [mesh, instances] : groups) {
+    const GpuMesh& gpu = Upload(owners[mesh]);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(gpu.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+  stats.renderers = static_cast<int>(frame.renderers.size());
+  stats.particles = static_cast<int>(frame.particles.size());
+
+  // Meshes no renderer holds any more are freed.
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.source.expired()) {
+      Release(it->second);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return stats;
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// Draws the world as the chosen camera sees it: a sky that fades into the
+// distance fog, every active MeshRenderer lit by the scene's directional light
+// (renderers sharing a mesh are drawn instanced in one call), terrain coloured
+// by height, and each playing particle system as a marker in its start
+// colour. Meshes are uploaded once and freed when their last renderer is gone.
+// Needs a current GL context.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/gl/GlShader.h"
+
+namespace platform {
+
+class Camera;
+class Mesh;
+
+class GlWorldRenderer {
+ public:
+  // What one frame drew, for tests and the log.
+  struct Stats {
+    int renderers = 0;
+    int drawCalls = 0;
+    int particles = 0;
+  };
+
+  GlWorldRenderer() = default;
+  ~GlWorldRenderer();
+  GlWorldRenderer(const GlWorldRenderer&) = delete;
+  GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
+
+  bool Init();
+  // The camera that shows: the active one with the highest depth, the main camera on a tie.
+  static Camera* ViewCamera();
+  // Draws the loaded scenes from `camera` into a viewport of `size` pixels.
+  Stats Draw(const Camera& camera, glm::ivec2 size);
+
+  // The view matrix of a camera: its right is the screen's right, its forward looks into the screen.
+  static glm::mat4 ViewMatrix(const Camera& camera);
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    unsigned vao = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
+  };
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+    float heightTint;
+  };
+  GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+  void Release(GpuMesh& gpu);
+  void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
+
+  GlShader meshShader_;
+  GlShader skyShader_;
+  unsigned instanceBuffer_ = 0;
+  unsigned skyVao_ = 0;
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::shared_ptr<const Mesh> marker_;
+};
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include "scenes/GunShopPanel.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hunting/FreeCash.h"
+#include "hunting/WeaponSelection.h"
+#include "hunting/WeaponStatus.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "scenes/GameContent.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+namespace {
+
+const glm::vec4 kPanelColor{0.08F, 0.12F, 0.08F, 1.0F};
+const glm::vec4 kPopupColor{0.12F, 0.14F, 0.12F, 1.0F};
+const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
+
+std::string StatsLine(const GunSpec& gun) {
+  char line[160];
+  std::snprintf(line, sizeof line, "Damage %.0f   Rate %.1f/s   Magazine %d   Reserve %d", gun.damage, gun.fireRate,
+                gun.magazine, gun.reserve);
+  return line;
+}
+
+// Runs `call` on the shop if it still exists; the click sound first.
+std::function<void()> OnShop(platform::Ref<game::WeaponSelection> shop, void (game::WeaponSelection::*call)()) {
+  return [shop, call] {
+    if (!shop) return;
+    shop->sounds();
+    (shop.get()->*call)();
+  };
+}
+
+platform::GameObject& BuildEntry(platform::GameObject& parent, int id, const GunSpec& gun,
+                                 const std::function<void()>& buy, const std::function<void()>& play) {
+  platform::GameObject& entry =
+      UiBuilder::Panel(parent, "Gun_" + std::to_string(id), UiBuilder::At({0.5F, 0.55F}, {0, 0}, {900, 360}),
+                       kPopupColor)
+          .gameObject();
+  UiBuilder::Label(entry, "Name", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 60}), gun.name, 44);
+  UiBuilder::Label(entry, "Stats", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {860, 50}), StatsLine(gun), 26);
+  platform::GameObject& price =
+      UiBuilder::Panel(entry, "Price", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {360, 50}), kShade).gameObject();
+  UiBuilder::Label(price, "Value", UiBuilder::Fill(), std::to_string(gun.price), 30);
+  platform::GameObject& buyButton =
+      UiBuilder::Button(entry, "BuyButton", UiBuilder::At({0.5F, 0.0F}, {0, 60}, {300, 80}), "Buy", buy).gameObject();
+  platform::GameObject& playButton =
+      UiBuilder::Button(entry, "PlayButton", UiBuilder::At({0.5F, 0.0F}, {0, 60}, {300, 80}), "Play", play)
+          .gameObject();
+  auto& status = entry.AddComponent<game::WeaponStatus>();
+  status.gunID = id;
+  status.gunPrice = gun.price;
+  status.buyBtn = &buyButton;
+  status.playBtn = &playButton;
+  status.pricePanel = &price;
+  entry.SetActive(false);
+  return entry;
+}
+
+platform::GameObject& Popup(platform::GameObject& parent, std::string name, std::string_view message) {
+  platform::GameObject& shade = UiBuilder::Panel(parent, std::move(name), UiBuilder::Fill(), kShade).gameObject();
+  platform::GameObject& box =
+      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {700, 340}), kPopupColor).gameObject();
+  UiBuilder::Label(box, "Message", UiBuilder::At({0.5F, 0.65F}, {0, 0}, {640, 120}), message, 30);
+  shade.SetActive(false);
+  return shade;
+}
+
+void BuildFreeCash(platform::GameObject& panel, platform::GameObject& controls) {
+  platform::GameObject& freeCash =
+      UiBuilder::Panel(panel, "FreeCash", UiBuilder::Fill(), kShade).gameObject();
+  auto& component = freeCash.AddComponent<game::FreeCash>();
+  platform::Ref<game::FreeCash> ref(&component);
+  auto place = UiBuilder::At({0.5F, 0.5F}, {0, 0}, {700, 340});
+  auto& confirm = UiBuilder::Panel(freeCash, "Confirmation", place, kPopupColor).gameObject();
+  UiBuilder::Label(confirm, "Message", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {640, 80}), "Watch a video for free cash?",
+                   30);
+  component.cash = &UiBuilder::Label(confirm, "Reward", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {300, 50}), "", 34);
+  UiBuilder::Button(confirm, "ViewAdButton", UiBuilder::At({0.5F, 0.0F}, {-160, 60}, {280, 80}), "Watch", [ref] {
+    if (ref) ref->btnViewAdd();
+  });
+  auto& notAvailable = UiBuilder::Panel(freeCash, "NotAvailable", place, kPopupColor).gameObject();
+  UiBuilder::Label(notAvailable, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 80}),
+                   "No video available right now.", 30);
+  auto& reward = UiBuilder::Panel(freeCash, "GetReward", place, kPopupColor).gameObject();
+  UiBuilder::Label(reward, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 80}), "Cash added!", 30);
+  UiBuilder::Button(freeCash, "CloseButton", UiBuilder::At({0.5F, 0.5F}, {160, -110}, {280, 80}), "Close", [ref] {
+    if (ref) ref->btnClosePopup();
+  });
+  component.popupViewAddsConfirmation = &confirm;
+  component.popupRewardNotAvailble = &notAvailable;
+  component.popupGetReward = &reward;
+  freeCash.SetActive(false);
+  platform::Ref<platform::GameObject> target(&freeCash);
+  UiBuilder::Button(controls, "FreeCashButton", UiBuilder::At({1.0F, 1.0F}, {-180, -60}, {300, 80}), "Free Cash",
+                    [target] {
+                      if (target) target->SetActive(true);
+                    });
+}
+
+}  // namespace
+
+platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunShopActions& actions) {
+  platform::GameObject& panel = UiBuilder::Panel(canvas, "GunSelection", UiBuilder::Fill(), kPanelColor).gameObject();
+  auto& shop = panel.AddComponent<game::WeaponSelection>();
+  platform::Ref<game::WeaponSelection> ref(&shop);
+  shop.clicksound = platform::AudioClip::Named("click", 0.1F);
+  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 70}), "Gun Shop", 52);
+  shop.totalCash = &UiBuilder::Label(panel, "Cash", UiBuilder::At({0.0F, 1.0F}, {200, -50}, {360, 60}), "0", 36);
+
+  platform::GameObject& controls = UiBuilder::Panel(panel, "Controls", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
+  shop.mainCanvas = &controls.AddComponent<platform::CanvasGroup>();
+  UiBuilder::Button(controls, "BackButton", UiBuilder::At({0.0F, 0.0F}, {140, 60}, {240, 80}), "Back", actions.back);
+
+  const std::vector<GunSpec> guns = GameContent::LoadGuns();
+  platform::GameObject& entries = UiBuilder::Panel(controls, "Entries", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
+  const auto buy = OnShop(ref, &game::WeaponSelection::OnClickBuy);
+  const float step = 1.0F / static_cast<float>(guns.size() + 1);
+  for (int id = 0; id < static_cast<int>(guns.size()); ++id) {
+    shop.guns.emplace_back(&BuildEntry(entries, id, guns[static_cast<std::size_t>(id)], buy, actions.play));
+    const float x = step * static_cast<float>(id + 1);
+    UiBuilder::Button(controls, "GunButton_" + std::to_string(id), UiBuilder::At({x, 0.2F}, {0, 0}, {150, 70}),
+                      std::to_string(id), [ref, id] {
+                        if (!ref) return;
+                        ref->sounds();
+                        ref->OnClickGunButton(id);
+                      });
+  }
+  BuildFreeCash(panel, controls);
+
+  platform::GameObject& buyPopup = Popup(panel, "BuyPopup", "Buy this gun?");
+  platform::GameObject& buyBox = *buyPopup.Find("Box");
+  UiBuilder::Button(buyBox, "YesButton", UiBuilder::At({0.3F, 0.0F}, {0, 60}, {220, 80}), "Yes",
+                    OnShop(ref, &game::WeaponSelection::OnClickYes));
+  UiBuilder::Button(buyBox, "NoButton", UiBuilder::At({0.7F, 0.0F}, {0, 60}, {220, 80}), "No",
+                    OnShop(ref, &game::WeaponSelection::OnClickNo));
+  shop.gunBuyPopUp = &buyPopup;
+  platform::GameObject& noCash = Popup(panel, "NotEnoughCash", "Not enough cash!");
+  UiBuilder::Button(*noCash.Find("Box"), "OkButton", UiBuilder::At({0.5F, 0.0F}, {0, 60}, {220, 80}), "OK",
+                    OnShop(ref, &game::WeaponSelection::OnClickNotEnoughCashOK));
+  shop.notEnoughCash = &noCash;
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace scenes

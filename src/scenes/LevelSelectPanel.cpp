@@ -1,0 +1,64 @@
+#include "scenes/LevelSelectPanel.h"
+
+#include <string>
+
+#include "levels/Game_ManagerssL.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "scenes/GameContent.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kStars = 3;
+constexpr int kColumns = 5;
+const glm::vec4 kLockColor{0.0F, 0.0F, 0.0F, 0.7F};
+const glm::vec4 kStarColor{1.0F, 0.85F, 0.1F, 1.0F};
+
+void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSelectActions& actions) {
+  const int column = levelNo % kColumns;
+  const int row = levelNo / kColumns;
+  const glm::vec2 position{-480.0F + 240.0F * static_cast<float>(column), 120.0F - 220.0F * static_cast<float>(row)};
+  auto& button = UiBuilder::Button(parent, "Level_" + std::to_string(levelNo),
+                                   UiBuilder::At({0.5F, 0.55F}, position, {200, 190}), "", {});
+  platform::GameObject& object = button.gameObject();
+  auto& level = object.AddComponent<game::Game_ManagerssL>();
+  level.levelNo = levelNo;
+  level.levelTxt = &UiBuilder::Label(object, "Number", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {180, 70}), "", 48);
+  level.levelTimeText = &UiBuilder::Label(object, "Time", UiBuilder::At({0.5F, 0.15F}, {0, 0}, {180, 40}), "--:--", 24);
+  platform::GameObject& stars =
+      UiBuilder::Panel(object, "Stars", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {180, 40}), {0, 0, 0, 0.3F}).gameObject();
+  for (int i = 0; i < kStars; ++i) {
+    auto& star = UiBuilder::Panel(stars, "Star_" + std::to_string(i),
+                                  UiBuilder::At({0.5F, 0.5F}, {-50.0F + 50.0F * static_cast<float>(i), 0}, {36, 36}),
+                                  kStarColor);
+    level.star.emplace_back(&star.gameObject());
+  }
+  level.starPanel = &stars;
+  level.levelLock = &UiBuilder::Panel(object, "Lock", UiBuilder::Fill(), kLockColor).gameObject();
+  platform::Ref<game::Game_ManagerssL> ref(&level);
+  const auto loadingOn = actions.loadingOn;
+  button.AddListener([ref, loadingOn] {
+    if (!ref) return;
+    if (loadingOn) loadingOn();
+    ref->loadLevel();
+  });
+}
+
+}  // namespace
+
+platform::GameObject& BuildLevelSelectPanel(platform::GameObject& canvas, const LevelSelectActions& actions) {
+  platform::GameObject& panel =
+      UiBuilder::Panel(canvas, "LevelSelection", UiBuilder::Fill(), {0.07F, 0.1F, 0.12F, 1.0F}).gameObject();
+  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 70}), "Select Level", 52);
+  UiBuilder::Button(panel, "BackButton", UiBuilder::At({0.0F, 0.0F}, {140, 60}, {240, 80}), "Back", actions.back);
+  platform::GameObject& levels = UiBuilder::Panel(panel, "Levels", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
+  const auto specs = GameContent::LoadLevels();
+  for (int i = 0; i < static_cast<int>(specs.size()); ++i) BuildLevelButton(levels, i, actions);
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace scenes

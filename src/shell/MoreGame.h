@@ -1,0 +1,41 @@
+#pragma once
+// The more-games feed of the whole run: starts the remote-values fetch on its
+// object and, a few seconds later, downloads the promoted games' images into
+// memory from the addresses the preferences hold at that moment.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/net/DecodedImage.h"
+
+namespace game {
+
+class MoreGame : public platform::Behaviour {
+ public:
+  static inline MoreGame* instance = nullptr;
+  static inline std::vector<std::string> MoreGameLinks;
+  static inline std::vector<std::shared_ptr<const platform::DecodedImage>> moreGameImage;
+  static constexpr const char* MoreGameLink = "MoreGamesLinks";
+  static constexpr const char* MoreGameImageLink = "MoreGameImageLink";
+  static constexpr const char* Version = "Version";
+
+  int moreGameLoadingTime = 8;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void DownloadImages();
+
+  // Splits at every ",", keeping empty pieces.
+  static std::vector<std::string> Split(const std::string& joined);
+  // Only web addresses are fetched or opened.
+  static bool IsWebAddress(const std::string& url);
+
+ private:
+  platform::Routine Download(std::string url, std::size_t index);
+};
+
+}  // namespace game

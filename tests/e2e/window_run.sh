@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs hunt in its window under a virtual display (Xvfb, started here) and
+# checks what it showed. Skips (exit 77) when no virtual display can be made.
+# Usage: window_run.sh HUNT CHECKER WORK_DIR SCREEN(WxH) -- RUN... where each RUN is
+#   "script FILE [PNG CHECK...]" (PNG is written at the end of the script) or
+#   "close FILE CHECK_FILE" (the window is closed while the script waits; the run must
+#   end cleanly, and CHECK_FILE then runs headless on the same store).
+set -euo pipefail
+hunt=$1
+checker=$2
+work=$3
+screen=$4
+shift 5
+
+rm -rf "$work"
+mkdir -p "$work"
+export XDG_CONFIG_HOME="$work/config"
+export SDL_AUDIODRIVER=dummy
+width=${screen%x*}
+height=${screen#*x}
+
+if [[ -z "${HUNT_IN_XVFB:-}" ]]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "window tests need xvfb-run; skipped"
+    exit 77
+  fi
+  export HUNT_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$0" "$hunt" "$checker" "$work" "$screen" -- "$@"
+fi
+
+run=0
+while [[ $# -gt 0 ]]; do
+  mode=$1
+  script=$2
+  shift 2
+  run=$((run + 1))
+  case $mode in
+    script)
+      png=$1
+      shift
+      checks=()
+      while [[ $# -gt 0 && $1 != script && $1 != close ]]; do checks+=("$1"); shift; done
+      echo "== $(basename "$script") -> $png"
+      "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level warning --screenshot "$work/$png"
+      if [[ ${#checks[@]} -gt 0 ]]; then "$checker" "$work/$png" "$width" "$height" "${checks[@]}"; fi
+      ;;
+    close)
+      echo "== $(basename "$script"), closed from outside"
+      log="$work/close$run.log"
+      "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level info >"$log" 2>&1 &
+      pid=$!
+      # The window manager's close arrives as SIGTERM, which SDL turns into a quit event.
+      for _ in $(seq 1 600); do
+        grep -q "Window open" "$log" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+      done
+      kill -TERM "$pid"
+      wait "$pid"
+      grep -q "The window was closed; quitting" "$log"
+      "$hunt" --headless --script "$1" --prefs "$work/prefs.sqlite3" --log-level warning
+      shift
+      ;;
+    *)
+      echo "unknown run mode $mode" >&2
+      exit 2
+      ;;
+  esac
+done

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/kit/Animator.h"
+#include "platform/kit/CharacterHealth.h"
+#include "platform/kit/IHitReceiver.h"
+#include "platform/kit/IPickup.h"
+#include "platform/kit/LookInput.h"
+#include "platform/kit/NavigationAgent.h"
+#include "platform/kit/NpcAgent.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/kit/WeaponRack.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Sprite.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class CountingHooks : public platform::CharacterHealthHooks {
+ public:
+  int damages = 0;
+  int deathsSeen = 0;
+  void AfterDamage(platform::CharacterHealth& health) override {
+    ++damages;
+    if (health.dead()) ++deathsSeen;
+  }
+};
+
+class PlayerHooks : public platform::PlayerControllerHooks {
+ public:
+  int crosshairChanges = 0;
+  int deaths = 0;
+  float lastBefore = -1.0F;
+  platform::NpcAgent* lastAttacker = nullptr;
+  void OnCrosshairChanged(platform::PlayerController& /*player*/) override { ++crosshairChanges; }
+  void OnDamaged(platform::PlayerController& /*player*/, platform::NpcAgent* attacker, float before) override {
+    lastAttacker = attacker;
+    lastBefore = before;
+  }
+  void OnDeath(platform::PlayerController& /*player*/) override { ++deaths; }
+};
+
+class Receiver : public platform::Component, public platform::IHitReceiver {
+ public:
+  bool alive = true;
+  int hits = 0;
+  glm::vec3 from{0.0F};
+  bool AcceptsPlayerShot() const override { return alive; }
+  void ApplyDamage(float /*damage*/, const glm::vec3& /*dir*/, const glm::vec3& attackerPos, platform::Transform*,
+                   bool /*isPlayer*/, bool /*isExplosion*/) override {
+    ++hits;
+    from = attackerPos;
+  }
+};
+
+class Pickup : public platform::Component, public platform::IPickup {
+ public:
+  platform::GameObject* user = nullptr;
+  void PickUpItem(platform::GameObject& by) override { user = &by; }
+};
+
+struct Kit {
+  testsupport::TestEngine t;
+  platform::PhysicsWorld physics;
+  platform::PlayerController* player = nullptr;
+  platform::WeaponRack* rack = nullptr;
+  PlayerHooks* hooks = nullptr;
+
+  Kit() {
+    t.engine.AddSubsystem(physics);
+    platform::GameObject& object = *platform::GameObject::Create("Player");
+    player = &object.AddComponent<platform::PlayerController>();
+    auto owned = std::make_unique<PlayerHooks>();
+    hooks = owned.get();
+    player->SetHooks(std::move(owned));
+    platform::GameObject& view = *platform::GameObject::Create("MainCamera", &object);
+    view.transform().SetLocalPosition({0.0F, 1.6F, 0.0F});
+    view.AddComponent<platform::Camera>();
+    rack = &view.AddComponent<platform::WeaponRack>();
+    platform::Weapon gun;
+    gun.damage = 20.0F;
+    gun.range = 50.0F;
+    gun.fireRate = 2.0F;
+    gun.magazineSize = 3;
+    gun.ammoInMagazine = 3;
+    gun.reserveAmmo = 4;
+    gun.reloadTime = 1.0F;
+    rack->currentWeapon = rack->AddWeapon(gun);
+    t.Tick(1);
+  }
+  ~Kit() {
+    platform::Input::Reset();
+    t.engine.RemoveSubsystem(physics);
+  }
+  Kit(const Kit&) = delete;
+  Kit& operator=(const Kit&) = delete;
+
+  platform::GameObject& Target(const char* name, const glm::vec3& at) {
+    platform::GameObject& object = *platform::GameObject::Create(name);
+    object.transform().SetPosition(at);
+    object.AddComponent<platform::BoxCollider>().size = glm::vec3(1.0F);
+    return object;
+  }
+
+  platform::CharacterHealth& Monster(const glm::vec3& at) {
+    platform::GameObject& object = *platform::GameObject::Create("Monster");
+    object.transform().SetPosition(at);
+    auto& health = object.AddComponent<platform::CharacterHealth>();
+    object.AddComponent<platform::NavigationAgent>();
+    object.AddComponent<platform::Animator>();
+    auto& agent = object.AddComponent<platform::NpcAgent>();
+    agent.standWatch = true;
+    agent.player = player;
+    return health;
+  }
+};
+
+TEST(CharacterHealth, DeathComesOnceDisablesTheAgentAndTheBodyStays) {
+  Kit k;
+  platform::CharacterHealth& monster = k.Monster({0, 0, 30});
+  auto hooks = std::make_unique<CountingHooks>();
+  CountingHooks* seen = hooks.get();
+  monster.SetHooks(std::move(hooks));
+  monster.ApplyDamage(60.0F, {0, 0, 1}, {}, nullptr, true, false);
+  EXPECT_FLOAT_EQ(monster.hitPoints, 40.0F);
+  monster.ApplyDamage(60.0F, {0, 0, 1}, {}, nullptr, true, false);
+  monster.ApplyDamage(60.0F, {0, 0, 1}, {}, nullptr, true, false);
+  EXPECT_EQ(seen->damages, 2);
+  EXPECT_EQ(seen->deathsSeen, 1);
+  EXPECT_EQ(monster.deathCount(), 1);
+  EXPECT_FALSE(monster.agent()->enabled());
+  EXPECT_EQ(monster.GetComponent<platform::Animator>()->GetInteger("AnimState"), 5);
+  k.t.Advance(5.0F);
+  EXPECT_FALSE(monster.gameObject().IsBeingDestroyed());
+  // Lying down: its up now points sideways.
+  EXPECT_LT(monster.transform().up().y, 0.1F);
+}
+
+TEST(PlayerController, DamageReportsAttackerAndHitPointsBeforeAndDeathOnce) {
+  Kit k;
+  platform::CharacterHealth& monster = k.Monster({0, 0, 30});
+  k.player->ApplyDamage(30.0F, monster.agent(), true);
+  EXPECT_EQ(k.hooks->lastAttacker, monster.agent());
+  EXPECT_FLOAT_EQ(k.hooks->lastBefore, 100.0F);
+  k.player->invulnerable = true;
+  k.player->ApplyDamage(30.0F);
+  EXPECT_FLOAT_EQ(k.player->hitPoints, 70.0F);
+  k.player->invulnerable = false;
+  k.player->ApplyDamage(100.0F);
+  k.player->ApplyDamage(100.0F);
+  EXPECT_EQ(k.hooks->deaths, 1);
+}
+
+TEST(NpcAgent, HuntsAVisiblePlayerAndAttacksInReach) {
+  Kit k;
+  platform::CharacterHealth& monster = k.Monster({0, 0, 10});
+  platform::NpcAgent& agent = *monster.agent();
+  agent.huntPlayer = true;
+  k.t.Advance(5.0F);
+  EXPECT_LT(glm::length(monster.transform().position() - k.player->transform().position()), agent.attackRange + 0.5F);
+  EXPECT_LT(k.player->hitPoints, 100.0F);
+  EXPECT_EQ(k.hooks->lastAttacker, &agent);
+}
+
+TEST(NpcAgent, NeitherSeesNorHearsAnInvisiblePlayerAndIgnoresHimWhileHidden) {
+  Kit k;
+  platform::CharacterHealth& monster = k.Monster({0, 0, 5});
+  platform::NpcAgent& agent = *monster.agent();
+  monster.transform().LookAt({0, 0, 0});
+  EXPECT_TRUE(agent.CanSeePlayer());
+  EXPECT_TRUE(agent.CanHearPlayer());
+  k.player->invisible = true;
+  EXPECT_FALSE(agent.CanSeePlayer());
+  EXPECT_FALSE(agent.CanHearPlayer());
+  k.player->invisible = false;
+  agent.hideFromPlayer = true;
+  k.t.Advance(3.0F);
+  EXPECT_FALSE(agent.huntPlayer);
+  EXPECT_FLOAT_EQ(k.player->hitPoints, 100.0F);
+}
+
+TEST(WeaponRack, MagazineReserveAndReloadArithmetic) {
+  Kit k;
+  EXPECT_TRUE(k.rack->Fire());
+  EXPECT_FALSE(k.rack->Fire());  // the fire rate allows two a second
+  k.t.Advance(0.6F);
+  EXPECT_TRUE(k.rack->Fire());
+  k.t.Advance(0.6F);
+  EXPECT_TRUE(k.rack->Fire());
+  EXPECT_EQ(k.rack->current().ammoInMagazine, 0);
+  EXPECT_TRUE(k.rack->reloading());
+  k.t.Advance(1.1F);
+  EXPECT_EQ(k.rack->current().ammoInMagazine, 3);
+  EXPECT_EQ(k.rack->current().reserveAmmo, 1);
+}
+
+TEST(WeaponRack, SlotZeroIsTheEmptyHandAndSelectingTakesADrawTime) {
+  Kit k;
+  k.rack->StartSelect(0);
+  EXPECT_TRUE(k.rack->switching());
+  EXPECT_EQ(k.rack->currentWeapon, 1);
+  k.t.Advance(0.35F);
+  EXPECT_EQ(k.rack->currentWeapon, 0);
+  EXPECT_FALSE(k.rack->Fire());
+  k.rack->StartSelect(9);
+  EXPECT_TRUE(k.t.log.Contains("no weapon in slot 9"));
+}
+
+TEST(WeaponRack, ShotReachesTheStruckHitReceiverOnlyWhileItAcceptsIt) {
+  Kit k;
+  platform::GameObject& target = k.Target("Target", {0, 1.6F, 10});
+  auto& receiver = target.AddComponent<Receiver>();
+  k.t.Tick(1);
+  ASSERT_TRUE(k.rack->Fire());
+  EXPECT_EQ(receiver.hits, 1);
+  EXPECT_NEAR(receiver.from.y, 1.6F, 1e-4F);
+  receiver.alive = false;
+  k.t.Advance(0.6F);
+  ASSERT_TRUE(k.rack->Fire());
+  EXPECT_EQ(receiver.hits, 1);
+}
+
+TEST(PlayerController, CrosshairShowsTheHandOverAUsableObjectAndUseSendsTheMessage) {
+  Kit k;
+  platform::GameObject& item = k.Target("Item", {0, 1.6F, 2});
+  item.SetTag("Usable");
+  auto& pickup = item.AddComponent<Pickup>();
+  k.t.Tick(2);
+  ASSERT_TRUE(k.player->reticle());
+  EXPECT_EQ(k.player->reticle()->name(), "PickUpHand");
+  EXPECT_GE(k.hooks->crosshairChanges, 1);
+  platform::Input::Press(platform::KeyCode::E);
+  k.t.Tick(1);
+  platform::Input::Release(platform::KeyCode::E);
+  EXPECT_EQ(pickup.user, &k.player->gameObject());
+  item.transform().SetPosition({0, 1.6F, 20});
+  k.t.Tick(2);
+  EXPECT_EQ(k.player->reticle()->name(), "Crosshair");
+}
+
+TEST(PlayerController, LookTurnsThePlayerAndBulletTimeSlowsThenRestores) {
+  Kit k;
+  platform::LookInput::Add(90.0F, 10.0F);
+  k.t.Tick(1);
+  EXPECT_NEAR(k.player->yaw(), 90.0F, 1e-3F);
+  EXPECT_NEAR(k.player->transform().forward().x, 1.0F, 1e-3F);
+  k.player->StartBulletTime(0.5F);
+  EXPECT_LT(platform::Time::timeScale(), 1.0F);
+  k.t.Advance(0.6F);
+  EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0F);
+}
+
+}  // namespace

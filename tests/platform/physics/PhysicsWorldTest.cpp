@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/TerrainCollider.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// Records the physics events its object hears.
+class Listener : public platform::Component {
+ public:
+  std::vector<std::string> events;
+  glm::vec3 lastRelativeVelocity{0.0F};
+  void OnTriggerEnter(platform::Collider& other) override { events.push_back("enter " + other.gameObject().name()); }
+  void OnTriggerStay(platform::Collider& /*other*/) override { ++stays; }
+  void OnTriggerExit(platform::Collider& other) override { events.push_back("exit " + other.gameObject().name()); }
+  void OnCollisionEnter(const platform::Collision& hit) override {
+    events.push_back("hit " + hit.gameObject->name());
+    lastRelativeVelocity = hit.relativeVelocity;
+  }
+  int stays = 0;
+};
+
+struct World {
+  testsupport::TestEngine t;
+  platform::PhysicsWorld physics;
+  World() { t.engine.AddSubsystem(physics); }
+  ~World() { t.engine.RemoveSubsystem(physics); }
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static platform::BoxCollider& Box(const char* name, const glm::vec3& at, const glm::vec3& size) {
+    platform::GameObject& object = *platform::GameObject::Create(name);
+    object.transform().SetPosition(at);
+    auto& box = object.AddComponent<platform::BoxCollider>();
+    box.size = size;
+    return box;
+  }
+};
+
+TEST(PhysicsWorld, RayHitsTheNearestSolidColliderWithPointNormalAndDistance) {
+  World w;
+  World::Box("Near", {0, 0, 10}, glm::vec3(2.0F));
+  World::Box("Far", {0, 0, 20}, glm::vec3(2.0F));
+  World::Box("Trigger", {0, 0, 5}, glm::vec3(2.0F)).isTrigger = true;
+  platform::RaycastHit hit;
+  ASSERT_TRUE(platform::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Near");
+  EXPECT_NEAR(hit.distance, 9.0F, 1e-3F);
+  EXPECT_NEAR(hit.point.z, 9.0F, 1e-3F);
+  EXPECT_NEAR(hit.normal.z, -1.0F, 1e-3F);
+  ASSERT_TRUE(platform::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0F, platform::Physics::kDefaultRaycastLayers, true));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Trigger");
+  EXPECT_FALSE(platform::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 8.0F));
+}
+
+TEST(PhysicsWorld, RaysSkipIgnoredLayersDeactivatedObjectsAndTheShootersOwnBody) {
+  World w;
+  auto& near = World::Box("Near", {0, 0, 10}, glm::vec3(2.0F));
+  World::Box("Far", {0, 0, 20}, glm::vec3(2.0F));
+  platform::RaycastHit hit;
+  near.layer = platform::Collider::kIgnoreRaycastLayer;
+  ASSERT_TRUE(platform::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Far");
+  near.layer = platform::Collider::kDefaultLayer;
+  ASSERT_TRUE(platform::Physics::RaycastIgnoring({0, 0, 0}, {0, 0, 1}, hit, 100.0F, near.gameObject()));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Far");
+  near.gameObject().SetActive(false);
+  ASSERT_TRUE(platform::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Far");
+}
+
+TEST(PhysicsWorld, CollidersFollowTheirObjects) {
+  World w;
+  auto& box = World::Box("Box", {0, 0, 10}, glm::vec3(2.0F));
+  box.transform().SetPosition({50, 0, 10});
+  w.t.Tick(2);
+  platform::RaycastHit hit;
+  EXPECT_FALSE(platform::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_TRUE(platform::Physics::Raycast({50, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST(PhysicsWorld, DynamicSphereFallsOntoABoxAndReportsTheHitWithItsSpeed) {
+  World w;
+  World::Box("Floor", {0, -0.5F, 0}, {20, 1, 20});
+  platform::GameObject& ball = *platform::GameObject::Create("Ball");
+  ball.transform().SetPosition({0, 5, 0});
+  ball.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  ball.AddComponent<platform::Rigidbody>();
+  auto& ears = ball.AddComponent<Listener>();
+  w.t.Advance(3.0F);
+  EXPECT_NEAR(ball.transform().position().y, 0.5F, 0.1F);
+  ASSERT_FALSE(ears.events.empty());
+  EXPECT_EQ(ears.events.front(), "hit Floor");
+  // The floor stands still; the ball came down on it.
+  EXPECT_GT(ears.lastRelativeVelocity.y, 3.0F);
+}
+
+TEST(PhysicsWorld, TriggerReportsEnterStayAndExitAsABodyPassesThrough) {
+  World w;
+  auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
+  zone.isTrigger = true;
+  auto& zoneEars = zone.gameObject().AddComponent<Listener>();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  walker.transform().SetPosition({0, 0, -10});
+  walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  walker.AddComponent<platform::Rigidbody>().isKinematic = true;
+  auto& walkerEars = walker.AddComponent<Listener>();
+  w.t.Tick(3);
+  walker.transform().SetPosition({0, 0, 0});
+  w.t.Tick(6);
+  walker.transform().SetPosition({0, 0, 10});
+  w.t.Tick(3);
+  EXPECT_EQ(zoneEars.events, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+  EXPECT_EQ(walkerEars.events, (std::vector<std::string>{"enter Zone", "exit Zone"}));
+  EXPECT_GE(zoneEars.stays, 2);
+}
+
+TEST(PhysicsWorld, IgnoredPairsStopReportingAtOnce) {
+  World w;
+  auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
+  zone.isTrigger = true;
+  auto& ears = zone.gameObject().AddComponent<Listener>();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  auto& sphere = walker.AddComponent<platform::SphereCollider>();
+  walker.AddComponent<platform::Rigidbody>().isKinematic = true;
+  w.t.Tick(3);
+  platform::Physics::IgnoreCollision(zone, sphere);
+  EXPECT_TRUE(platform::Physics::IsIgnoringCollision(sphere, zone));
+  const int before = ears.stays;
+  w.t.Tick(6);
+  EXPECT_EQ(ears.stays, before);
+}
+
+TEST(PhysicsWorld, TerrainHeightMatchesWhatARayFinds) {
+  World w;
+  platform::GameObject& ground = *platform::GameObject::Create("Ground");
+  ground.transform().SetPosition({-10, 0, -10});
+  auto& terrain = ground.AddComponent<platform::TerrainCollider>();
+  terrain.resolution = 5;
+  terrain.size = 20.0F;
+  for (int z = 0; z < 5; ++z) {
+    for (int x = 0; x < 5; ++x) terrain.heights.push_back(static_cast<float>(x) * 0.5F + static_cast<float>(z * z) * 0.2F);
+  }
+  ground.SetActive(false);
+  ground.SetActive(true);
+  for (const glm::vec2 at : {glm::vec2(0.0F, 0.0F), glm::vec2(3.3F, -6.1F), glm::vec2(-8.0F, 7.5F)}) {
+    platform::RaycastHit hit;
+    ASSERT_TRUE(platform::Physics::Raycast({at.x, 50.0F, at.y}, {0, -1, 0}, hit)) << at.x << "," << at.y;
+    EXPECT_NEAR(hit.point.y, terrain.HeightAt(at.x, at.y), 0.02F) << at.x << "," << at.y;
+  }
+}
+
+TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
+  World w;
+  platform::GameObject& ground = *platform::GameObject::Create("Ground");
+  ground.transform().SetPosition({-50, 0, -50});
+  auto& terrain = ground.AddComponent<platform::TerrainCollider>();
+  terrain.resolution = 11;
+  terrain.size = 100.0F;
+  for (int z = 0; z < 11; ++z) {
+    for (int x = 0; x < 11; ++x) terrain.heights.push_back(static_cast<float>(z) * 1.0F);
+  }
+  ground.SetActive(false);
+  ground.SetActive(true);
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  walker.transform().SetPosition({0, terrain.HeightAt(0, 0), 0});
+  auto& controller = walker.AddComponent<platform::CharacterController>();
+  for (int frame = 0; frame < 60; ++frame) {
+    controller.SimpleMove({0, 0, 5});
+    w.t.Tick(1);
+  }
+  const glm::vec3 at = walker.transform().position();
+  EXPECT_NEAR(at.z, 5.0F, 0.3F);
+  EXPECT_NEAR(at.y, terrain.HeightAt(at.x, at.z), 0.1F);
+  EXPECT_TRUE(controller.isGrounded());
+
+  World::Box("Wall", {0, at.y + 1.0F, at.z + 3.0F}, {10, 4, 1});
+  w.t.Tick(1);
+  for (int frame = 0; frame < 120; ++frame) {
+    controller.SimpleMove({0, 0, 5});
+    w.t.Tick(1);
+  }
+  EXPECT_LT(walker.transform().position().z, at.z + 3.0F - 0.5F);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/OneShotLog.h"
+#include "platform/render/Mesh.h"
+
+namespace {
+
+TEST(Mesh, ProceduralShapesHaveMatchingNormalsAndWholeTriangles) {
+  const std::vector<std::shared_ptr<const platform::Mesh>> meshes = {
+      platform::Mesh::Box({1, 2, 3}),       platform::Mesh::Sphere(1.0F, 12), platform::Mesh::Capsule(0.5F, 2.0F, 12),
+      platform::Mesh::Cylinder(0.5F, 1.0F), platform::Mesh::Cone(0.5F, 1.0F),
+      platform::Mesh::Terrain(std::vector<float>(16, 0.0F), 4, 30.0F)};
+  for (const auto& mesh : meshes) {
+    EXPECT_EQ(mesh->positions.size(), mesh->normals.size());
+    EXPECT_EQ(mesh->indices.size() % 3, 0U);
+    EXPECT_GT(mesh->triangleCount(), 0U);
+    for (auto index : mesh->indices) EXPECT_LT(index, mesh->positions.size());
+  }
+  EXPECT_EQ(platform::Mesh::Box({1, 1, 1})->triangleCount(), 12U);
+  EXPECT_EQ(platform::Mesh::Terrain(std::vector<float>(16, 0.0F), 4, 30.0F)->triangleCount(), 18U);
+}
+
+TEST(OneShotLog, RecordsEachSoundPlayedAtAPositionWithItsSettings) {
+  platform::OneShotLog::Clear();
+  platform::AudioSource::PlayClipAtPoint(platform::AudioClip::Named("Shot"), {1, 2, 3}, 0.6F, 0.0F, 1.0F, 1.0F, 500.0F);
+  platform::AudioSource::PlayClipAtPoint(nullptr, {0, 0, 0});
+  ASSERT_EQ(platform::OneShotLog::Played().size(), 1U);
+  EXPECT_EQ(platform::OneShotLog::Played()[0].clip, "Shot");
+  EXPECT_FLOAT_EQ(platform::OneShotLog::Played()[0].position.y, 2.0F);
+  EXPECT_FLOAT_EQ(platform::OneShotLog::Played()[0].volume, 0.6F);
+  EXPECT_EQ(platform::OneShotLog::Count("Shot"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "platform/render/gl/FontAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/LogCapture.h"
+
+namespace {
+
+using platform::FontAtlas;
+
+// One bake shared by the tests: the font does not change between them.
+const FontAtlas& Font() {
+  static const FontAtlas font = [] {
+    FontAtlas baked;
+    baked.Load(FontAtlas::kDefaultFont);
+    return baked;
+  }();
+  return font;
+}
+
+TEST(FontAtlas, BakesTheSystemFontWithASolidPatch) {
+  ASSERT_TRUE(Font().loaded());
+  const glm::vec2 uv = Font().solidUv();
+  const auto x = static_cast<std::size_t>(uv.x * FontAtlas::kSize);
+  const auto y = static_cast<std::size_t>(uv.y * FontAtlas::kSize);
+  EXPECT_EQ(Font().pixels()[y * FontAtlas::kSize + x], 255);
+}
+
+TEST(FontAtlas, AMissingFontIsReportedAndLeavesNoGlyphs) {
+  platform::LogCapture capture;
+  FontAtlas font;
+  EXPECT_FALSE(font.Load("/nonexistent/font.ttf"));
+  EXPECT_FALSE(font.loaded());
+  EXPECT_TRUE(capture.Contains("missing or unreadable"));
+}
+
+TEST(FontAtlas, WidthsGrowWithTextAndSize) {
+  EXPECT_GT(Font().Width("Accept", 24.0F), Font().Width("Acc", 24.0F));
+  EXPECT_NEAR(Font().Width("Accept", 48.0F), 2.0F * Font().Width("Accept", 24.0F), 0.01F);
+  EXPECT_FLOAT_EQ(Font().Width("", 24.0F), 0.0F);
+}
+
+TEST(FontAtlas, WrapsWordsToTheWidthAndKeepsLineBreaks) {
+  const float word = Font().Width("hunt", 24.0F);
+  const auto lines = Font().Wrap("hunt hunt hunt\nend", 24.0F, word * 2.5F);
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines[0], "hunt hunt");
+  EXPECT_EQ(lines[1], "hunt");
+  EXPECT_EQ(lines[2], "end");
+  // A word longer than the width stays whole on its own line.
+  EXPECT_EQ(Font().Wrap("enormousword", 24.0F, 5.0F).size(), 1U);
+}
+
+struct DecodeCase {
+  const char* utf8;
+  std::u32string expected;
+};
+
+class FontAtlasDecode : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(FontAtlasDecode, ReadsUtf8AndMarksMalformedBytes) {
+  EXPECT_EQ(FontAtlas::Decode(GetParam().utf8), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FontAtlasDecode,
+                         ::testing::Values(DecodeCase{"Hunt", U"Hunt"}, DecodeCase{"caf\xC3\xA9", U"caf\u00E9"},
+                                           DecodeCase{"\xE2\x82\xAC", U"\u20AC"}, DecodeCase{"a\xC3", U"a?"},
+                                           DecodeCase{"\x80z", U"?z"}, DecodeCase{"\xC3(", U"?("}));
+
+TEST(FontAtlas, GlyphsOutsideTheAtlasDrawAsAQuestionMark) {
+  glm::vec2 penA{0.0F};
+  glm::vec2 penB{0.0F};
+  FontAtlas::Quad a{};
+  FontAtlas::Quad b{};
+  ASSERT_TRUE(Font().Glyph(U'\u20AC', 24.0F, penA, a));
+  ASSERT_TRUE(Font().Glyph(U'?', 24.0F, penB, b));
+  EXPECT_EQ(a.uvMin, b.uvMin);
+  EXPECT_FLOAT_EQ(penA.x, penB.x);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "levels/GamePenals_controler.h"
+#include "levels/Level_managerss.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/kit/WeaponRack.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TerrainCollider.h"
+#include "progress/PrefsManager.h"
+#include "scenes/GameContent.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+struct GameScene {
+  testsupport::TestEngine t;
+  platform::PhysicsWorld physics;
+  explicit GameScene(int level, int gun = 1) {
+    scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
+    t.engine.AddSubsystem(physics);
+    game::PrefsManager::setCurrentLevel(level);
+    game::PrefsManager::setSelectedGun(gun);
+    t.OpenGameScene(3);
+    t.Tick(2);
+  }
+  ~GameScene() { t.engine.RemoveSubsystem(physics); }
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+};
+
+TEST(GameScene, HoldsTheMapThePlayerWithTheChosenGunTheHudAndTheStoredLevel) {
+  GameScene scene(2, 0);
+  platform::GameObject* terrain = scene.t.engine.FindPath("Enviroment/Scene_03_Terrain");
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_NE(terrain->GetComponent<platform::TerrainCollider>(), nullptr);
+  EXPECT_TRUE(scene.t.engine.FindPath("Enviroment/RadarVolume")->CompareTag("Radar"));
+  platform::GameObject* player = scene.t.engine.FindPath("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->CompareTag("Player"));
+  const auto guns = scenes::GameContent::LoadGuns();
+  EXPECT_EQ(player->GetComponent<platform::PlayerController>()->weapons()->current().name, guns[0].name);
+  ASSERT_NE(game::Level_managerss::instence, nullptr);
+  EXPECT_EQ(game::Level_managerss::instence->currentLevelIndex(), 2);
+  EXPECT_TRUE(scene.t.engine.FindPath("Levels/Level_2")->activeSelf());
+  EXPECT_FALSE(scene.t.engine.FindPath("Levels/Level_1")->activeSelf());
+  EXPECT_TRUE(scene.t.engine.FindPath("Canvas/StartDialog")->activeInHierarchy());
+  EXPECT_EQ(scene.t.engine.FindPath("Levels/Level_2/Wave_0/Monster_0")->tag(), "NPC");
+}
+
+TEST(GameScene, FirstLevelCanBeStartedFromItsDialog) {
+  GameScene scene(0);
+  auto* hud = game::GamePenals_controler::Instence();
+  ASSERT_NE(hud, nullptr);
+  hud->OnCLickLevelStart();
+  scene.t.Advance(1.0F);
+  EXPECT_EQ(game::Level_managerss::instence->levelsTime, 148);
+}
+
+}  // namespace
