@@ -9,6 +9,11 @@
 #include "progress/PrefsManager.h"
 
 namespace game {
+namespace {
+
+constexpr int kStartingGun = 1;
+
+}  // namespace
 
 void WeaponSelection::Awake() {
   instance = this;
@@ -17,13 +22,15 @@ void WeaponSelection::Awake() {
 }
 
 void WeaponSelection::Start() {
-  const int selected = PrefsManager::getSelectedGun();
-  platform::GameObject* entry = Entry(selected);
-  if (entry == nullptr) {
+  int selected = PrefsManager::getSelectedGun();
+  if (Entry(selected) == nullptr) {
+    // A stored gun the shop no longer has (a shorter guns file) falls back to the starting gun.
     platform::Debug::LogError("WeaponSelection: the selected gun " + std::to_string(selected) +
-                              " has no entry in the shop");
-    return;
+                              " has no entry in the shop; showing gun " + std::to_string(kStartingGun));
+    selected = kStartingGun;
   }
+  platform::GameObject* entry = Entry(selected);
+  if (entry == nullptr) return;
   entry->SetActive(true);
   selectedWeapon = entry->GetComponent<WeaponStatus>();
   if (selectedWeapon) selectedWeapon->updateGunStatus(selected);

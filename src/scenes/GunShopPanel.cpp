@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
 #include "scenes/UiBuilder.h"
 
@@ -22,6 +23,7 @@ namespace {
 const glm::vec4 kPanelColor{0.08F, 0.12F, 0.08F, 1.0F};
 const glm::vec4 kPopupColor{0.12F, 0.14F, 0.12F, 1.0F};
 const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
+constexpr int kGunButtonFont = 18;
 
 std::string StatsLine(const GunSpec& gun) {
   char line[160];
@@ -100,7 +102,7 @@ void BuildFreeCash(platform::GameObject& panel, platform::GameObject& controls) 
   component.popupGetReward = &reward;
   freeCash.SetActive(false);
   platform::Ref<platform::GameObject> target(&freeCash);
-  UiBuilder::Button(controls, "FreeCashButton", UiBuilder::At({1.0F, 1.0F}, {-180, -60}, {300, 80}), "Free Cash",
+  UiBuilder::Button(controls, "FreeCashButton", UiBuilder::At({1.0F, 1.0F}, {-180, -100}, {300, 80}), "Free Cash",
                     [target] {
                       if (target) target->SetActive(true);
                     });
@@ -113,8 +115,9 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   auto& shop = panel.AddComponent<game::WeaponSelection>();
   platform::Ref<game::WeaponSelection> ref(&shop);
   shop.clicksound = platform::AudioClip::Named("click", 0.1F);
-  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 70}), "Gun Shop", 52);
-  shop.totalCash = &UiBuilder::Label(panel, "Cash", UiBuilder::At({0.0F, 1.0F}, {200, -50}, {360, 60}), "0", 36);
+  // Below the small banner at the top of the screen.
+  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {800, 70}), "Gun Shop", 52);
+  shop.totalCash = &UiBuilder::Label(panel, "Cash", UiBuilder::At({0.0F, 1.0F}, {200, -100}, {360, 60}), "0", 36);
 
   platform::GameObject& controls = UiBuilder::Panel(panel, "Controls", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   shop.mainCanvas = &controls.AddComponent<platform::CanvasGroup>();
@@ -127,12 +130,14 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   for (int id = 0; id < static_cast<int>(guns.size()); ++id) {
     shop.guns.emplace_back(&BuildEntry(entries, id, guns[static_cast<std::size_t>(id)], buy, actions.play));
     const float x = step * static_cast<float>(id + 1);
-    UiBuilder::Button(controls, "GunButton_" + std::to_string(id), UiBuilder::At({x, 0.2F}, {0, 0}, {150, 70}),
-                      std::to_string(id), [ref, id] {
-                        if (!ref) return;
-                        ref->sounds();
-                        ref->OnClickGunButton(id);
-                      });
+    auto& button = UiBuilder::Button(controls, "GunButton_" + std::to_string(id),
+                                     UiBuilder::At({x, 0.2F}, {0, 0}, {170, 70}), guns[static_cast<std::size_t>(id)].name,
+                                     [ref, id] {
+                                       if (!ref) return;
+                                       ref->sounds();
+                                       ref->OnClickGunButton(id);
+                                     });
+    button.gameObject().Find("Text")->GetComponent<platform::Text>()->fontSize = kGunButtonFont;
   }
   BuildFreeCash(panel, controls);
 

@@ -20,9 +20,9 @@ const glm::vec4 kStarColor{1.0F, 0.85F, 0.1F, 1.0F};
 void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSelectActions& actions) {
   const int column = levelNo % kColumns;
   const int row = levelNo / kColumns;
-  const glm::vec2 position{-480.0F + 240.0F * static_cast<float>(column), 120.0F - 220.0F * static_cast<float>(row)};
+  const glm::vec2 position{-480.0F + 240.0F * static_cast<float>(column), 60.0F - 220.0F * static_cast<float>(row)};
   auto& button = UiBuilder::Button(parent, "Level_" + std::to_string(levelNo),
-                                   UiBuilder::At({0.5F, 0.55F}, position, {200, 190}), "", {});
+                                   UiBuilder::At({0.5F, 0.5F}, position, {200, 190}), "", {});
   platform::GameObject& object = button.gameObject();
   auto& level = object.AddComponent<game::Game_ManagerssL>();
   level.levelNo = levelNo;
@@ -34,8 +34,11 @@ void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSele
     auto& star = UiBuilder::Panel(stars, "Star_" + std::to_string(i),
                                   UiBuilder::At({0.5F, 0.5F}, {-50.0F + 50.0F * static_cast<float>(i), 0}, {36, 36}),
                                   kStarColor);
+    star.gameObject().SetActive(false);
     level.star.emplace_back(&star.gameObject());
   }
+  // Unlit until a win is stored; a locked level keeps them so.
+  stars.SetActive(false);
   level.starPanel = &stars;
   level.levelLock = &UiBuilder::Panel(object, "Lock", UiBuilder::Fill(), kLockColor).gameObject();
   platform::Ref<game::Game_ManagerssL> ref(&level);
@@ -52,7 +55,7 @@ void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSele
 platform::GameObject& BuildLevelSelectPanel(platform::GameObject& canvas, const LevelSelectActions& actions) {
   platform::GameObject& panel =
       UiBuilder::Panel(canvas, "LevelSelection", UiBuilder::Fill(), {0.07F, 0.1F, 0.12F, 1.0F}).gameObject();
-  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 70}), "Select Level", 52);
+  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {800, 70}), "Select Level", 52);
   UiBuilder::Button(panel, "BackButton", UiBuilder::At({0.0F, 0.0F}, {140, 60}, {240, 80}), "Back", actions.back);
   platform::GameObject& levels = UiBuilder::Panel(panel, "Levels", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   const auto specs = GameContent::LoadLevels();

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/device/Application.h"
+#include "platform/tween/EaseCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -21,10 +22,15 @@
 #include "shell/Loading.h"
 #include "shell/Menu_Managerss.h"
 #include "shell/RateUsOccasion.h"
+#include "shell/SimpleFade.h"
+#include "shell/SimpleMove.h"
 #include "shell/SoundToggle.h"
 
 namespace scenes {
 namespace {
+
+constexpr float kTitleDrop = 200.0F;
+constexpr float kMotionSeconds = 0.4F;
 
 using UiRef = platform::Ref<game::Game_UIManager>;
 using MenuRef = platform::Ref<game::Menu_Managerss>;
@@ -79,12 +85,21 @@ platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui,
   platform::GameObject& panel =
       UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), {0.06F, 0.1F, 0.06F, 1.0F}).gameObject();
   MenuRef menuRef(&menu);
-  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.8F}, {0, 0}, {900, 100}),
-                   platform::Application::Setting("app.name", "Monster Hunt"), 64);
-  UiBuilder::Button(panel, "PlayButton", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {360, 90}), "Play",
-                    On(ui, &game::Game_UIManager::OnClickPlay));
+  // The title drops in from above and the play button fades in each time the menu shows.
+  auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.8F}, {0, kTitleDrop}, {900, 100}),
+                                 platform::Application::Setting("app.name", "Monster Hunt"), 64);
+  auto& slide = title.gameObject().AddComponent<game::SimpleMove>();
+  slide.finalPosition = glm::vec3(0.0F);
+  slide.time = kMotionSeconds;
+  slide.easeType = static_cast<int>(platform::Ease::easeOutBack);
+  auto& play = UiBuilder::Button(panel, "PlayButton", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {360, 90}), "Play",
+                                 On(ui, &game::Game_UIManager::OnClickPlay));
+  auto& fade = play.gameObject().AddComponent<game::SimpleFade>();
+  fade.alphaSizeFrom = 0.2F;
+  fade.time = kMotionSeconds;
+  fade.easeType = static_cast<int>(platform::Ease::easeOutQuad);
   BuildLevelRow(panel, menu, levels);
-  UiBuilder::Button(panel, "ExitButton", UiBuilder::At({0.0F, 1.0F}, {130, -60}, {220, 70}), "Exit", [ui, menuRef] {
+  UiBuilder::Button(panel, "ExitButton", UiBuilder::At({0.0F, 1.0F}, {130, -100}, {220, 70}), "Exit", [ui, menuRef] {
     if (ui) ui->OnClickExit();
     if (menuRef) menuRef->OnClickExit();
   });
@@ -98,11 +113,11 @@ platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui,
                     On(ui, &game::Game_UIManager::OnClickPrivacyPolicy));
   UiBuilder::Button(panel, "AboutButton", UiBuilder::At({1.0F, 0.0F}, {-130, 60}, {220, 70}), "About",
                     Show(dialogs.privacy));
-  UiBuilder::Button(panel, "SocialButton", UiBuilder::At({1.0F, 1.0F}, {-370, -60}, {220, 70}), "Follow Us",
+  UiBuilder::Button(panel, "SocialButton", UiBuilder::At({1.0F, 1.0F}, {-370, -100}, {220, 70}), "Follow Us",
                     Show(dialogs.social));
   auto& sound = panel.AddComponent<game::SoundToggle>();
   platform::Ref<game::SoundToggle> soundRef(&sound);
-  sound.label = UiBuilder::Button(panel, "SoundButton", UiBuilder::At({1.0F, 1.0F}, {-130, -60}, {220, 70}), "Sound",
+  sound.label = UiBuilder::Button(panel, "SoundButton", UiBuilder::At({1.0F, 1.0F}, {-130, -100}, {220, 70}), "Sound",
                                    On(soundRef, &game::SoundToggle::Toggle))
                      .gameObject()
                      .Find("Text")

@@ -6,14 +6,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/device/Application.h"
+#include "platform/tween/EaseCurve.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiBuilder.h"
+#include "shell/EnablerScript.h"
 #include "shell/FacebookPage.h"
 #include "shell/Game_UIManager.h"
 #include "shell/Menu_Managerss.h"
+#include "shell/MoreGamesScreen.h"
 #include "shell/PrivacyPolicy.h"
 #include "shell/QuitGame_Manager.h"
+#include "shell/SimpleScale.h"
 #include "shell/_MoreGames.h"
 #include "shell/facebook.h"
 #include "shell/popupExit.h"
@@ -22,6 +26,9 @@ namespace scenes {
 namespace {
 
 constexpr int kDialogSortingOrder = 10;
+constexpr std::size_t kMoreGameSlots = 4;
+constexpr float kPopInFrom = 0.6F;
+constexpr float kPopInSeconds = 0.25F;
 const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
 const glm::vec4 kBoxColor{0.12F, 0.14F, 0.12F, 1.0F};
 
@@ -31,12 +38,25 @@ struct Dialog {
   platform::Text* body;
 };
 
+// Each showing starts the box small and scales it up with a slight overshoot.
+void AddPopIn(platform::GameObject& box) {
+  platform::Ref<platform::GameObject> ref(&box);
+  box.AddComponent<game::EnablerScript>().onEnable = {[ref] {
+    if (ref) ref->transform().SetLocalScale(glm::vec3(kPopInFrom));
+  }};
+  auto& scale = box.AddComponent<game::SimpleScale>();
+  scale.finalSize = glm::vec3(1.0F);
+  scale.time = kPopInSeconds;
+  scale.easeType = static_cast<int>(platform::Ease::easeOutBack);
+}
+
 Dialog MakeDialog(platform::GameObject& canvas, std::string name, std::string_view title, std::string_view body) {
   platform::GameObject& shade = UiBuilder::Panel(canvas, std::move(name), UiBuilder::Fill(), kShade).gameObject();
   platform::GameObject& box =
       UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {800, 460}), kBoxColor).gameObject();
   UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {740, 60}), title, 40);
   auto& text = UiBuilder::Label(box, "Description", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {740, 120}), body, 28);
+  AddPopIn(box);
   return {&shade, &box, &text};
 }
 
@@ -103,6 +123,16 @@ platform::GameObject& BuildMoreGamesDialog(platform::GameObject& canvas) {
   platform::Ref<game::_MoreGames> ref(&popup);
   UiBuilder::Button(*dialog.box, "OpenButton", Left(), "Open", On(ref, &game::_MoreGames::btnYes));
   UiBuilder::Button(*dialog.box, "CloseButton", Right(), "Close", On(ref, &game::_MoreGames::btnNo));
+  auto& screen = dialog.box->AddComponent<game::MoreGamesScreen>();
+  platform::Ref<game::MoreGamesScreen> screenRef(&screen);
+  for (std::size_t i = 0; i < kMoreGameSlots; ++i) {
+    const float x = -270.0F + 180.0F * static_cast<float>(i);
+    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), UiBuilder::At({0.5F, 0.4F}, {x, 0}, {150, 90}),
+                                   "Game " + std::to_string(i + 1), [screenRef, i] {
+                                     if (screenRef) screenRef->OpenGame(i);
+                                   });
+    screen.slots.emplace_back(&slot.gameObject());
+  }
   dialog.root->SetActive(false);
   return *dialog.root;
 }

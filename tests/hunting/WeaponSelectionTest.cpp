@@ -158,6 +158,15 @@ TEST_F(WeaponSelectionTest, ALockedGunLeftSelectedIsWhereTheShopOpensNextTime) {
   EXPECT_FALSE(ShowsPlay(2));
 }
 
+TEST_F(WeaponSelectionTest, AStoredGunTheShopDoesNotHaveFallsBackToTheStartingGun) {
+  game::PrefsManager::SeedFirstRun();
+  game::PrefsManager::setSelectedGun(kGuns + 4);
+  OpenShop();
+  EXPECT_TRUE(shop->guns[1]->activeSelf());
+  EXPECT_EQ(game::PrefsManager::getSelectedGun(), 1);
+  EXPECT_TRUE(t.log.Contains("has no entry in the shop"));
+}
+
 TEST_F(WeaponSelectionTest, TheClickSoundPlaysOnlyWhenSoundsIsTrue) {
   OpenShop();
   platform::OneShotLog::Clear();

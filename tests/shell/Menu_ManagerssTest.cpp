@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/Game_adsHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "progress/Preferences.h"
@@ -11,6 +12,15 @@
 namespace {
 
 constexpr int kButtons = 4;
+
+// An ad facade that writes down the menu's calls in order.
+class RecordingAds : public game::Game_adsHandler {
+ public:
+  std::vector<std::string> calls;
+  void ShowSmallBanner(game::AdPosition pos) override { calls.push_back("small " + std::to_string(static_cast<int>(pos))); }
+  void ShowMediumBanner(game::AdPosition pos) override { calls.push_back("medium " + std::to_string(static_cast<int>(pos))); }
+  void ShowInterstitial() override { calls.push_back("interstitial"); }
+};
 
 class MenuManagerssTest : public ::testing::Test {
  protected:
@@ -23,6 +33,7 @@ class MenuManagerssTest : public ::testing::Test {
   }
 
   void Build() {
+    if (withAds) ads = &platform::GameObject::Create("Ads")->AddComponent<RecordingAds>();
     menu = &platform::GameObject::Create("Menu")->AddComponent<game::Menu_Managerss>();
     menu->popupExit = platform::GameObject::Create("Exit");
     menu->popupExit->SetActive(false);
@@ -41,6 +52,8 @@ class MenuManagerssTest : public ::testing::Test {
 
   testsupport::TestEngine t;
   game::Menu_Managerss* menu = nullptr;
+  bool withAds = false;
+  RecordingAds* ads = nullptr;
 };
 
 struct LockCase {
@@ -70,6 +83,14 @@ TEST_F(MenuManagerssTest, PlayStoresTheLevelAndGoesToTheLoadingScreen) {
   EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 2);
   t.Tick();
   EXPECT_EQ(t.engine.activeScene().name(), "LoadingScreen");
+}
+
+TEST_F(MenuManagerssTest, TheMenuAsksForItsAdsThroughTheFacadeInOrder) {
+  withAds = true;
+  Open(0);
+  menu->OnClickExit();
+  menu->OnClickPlay(0);
+  EXPECT_EQ(ads->calls, (std::vector<std::string>{"small 0", "medium 5", "interstitial", "interstitial", "medium 5"}));
 }
 
 TEST_F(MenuManagerssTest, ExitShowsThePopupEvenWithoutAnAdManager) {

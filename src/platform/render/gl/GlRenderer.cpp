@@ -39,7 +39,10 @@ bool GlRenderer::Init(const std::filesystem::path& fontFile) {
 void GlRenderer::Draw(glm::ivec2 size, const UiPointer* pointer, const SandboxAdNetwork* ads) {
   glViewport(0, 0, size.x, size.y);
   stats_ = {};
-  if (const Camera* camera = GlWorldRenderer::ViewCamera()) {
+  // A full-screen ad hides the world; it is not drawn underneath.
+  const bool adCoversAll = ads != nullptr && ads->Shown().fullScreen.has_value();
+  const Camera* camera = adCoversAll ? nullptr : GlWorldRenderer::ViewCamera();
+  if (camera != nullptr) {
     stats_ = world_.Draw(*camera, size);
   } else {
     glClearColor(0.0F, 0.0F, 0.0F, 1.0F);

@@ -20,6 +20,8 @@
 namespace platform {
 namespace {
 
+// Light, terrain colour and fog are worked out per vertex: software GL shades
+// every pixel on the CPU, so the pixel stage stays a plain copy.
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -27,31 +29,12 @@ layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 color;
 layout(location = 7) in float heightTint;
 uniform mat4 viewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out float vHeightTint;
-void main() {
-  vec4 world = model * vec4(position, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(model) * normal;
-  vColor = color;
-  vHeightTint = heightTint;
-  gl_Position = viewProjection * world;
-}
-)";
-
-constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in float vHeightTint;
 uniform vec3 lightDirection;
 uniform vec3 lightColor;
 uniform vec3 eye;
 uniform vec3 fogColor;
 uniform vec2 fogRange;
-out vec4 fragColor;
+out vec4 vColor;
 vec3 TerrainColor(float h, vec3 base) {
   vec3 soil = vec3(0.36, 0.3, 0.2);
   vec3 rock = vec3(0.48, 0.46, 0.42);
@@ -62,38 +45,48 @@ vec3 TerrainColor(float h, vec3 base) {
   return mix(c, snow, smoothstep(8.5, 10.5, h));
 }
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 base = vHeightTint > 0.5 ? TerrainColor(vWorld.y, vColor.rgb) : vColor.rgb;
-  float diffuse = abs(dot(n, -lightDirection));
-  if (vHeightTint > 0.5) diffuse = max(dot(normalize(vNormal), -lightDirection), 0.0);
+  vec4 world = model * vec4(position, 1.0);
+  vec3 n = normalize(mat3(model) * normal);
+  bool terrain = heightTint > 0.5;
+  vec3 base = terrain ? TerrainColor(world.y, color.rgb) : color.rgb;
+  // Terrain faces the sky; other shapes are lit on whichever side faces the sun.
+  float diffuse = terrain ? max(dot(n, -lightDirection), 0.0) : abs(dot(n, -lightDirection));
   vec3 lit = base * (0.38 + 0.62 * diffuse * lightColor);
-  float fog = clamp((distance(vWorld, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, fogColor, fog), vColor.a);
+  float fog = clamp((distance(world.xyz, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+  vColor = vec4(mix(lit, fogColor, fog), color.a);
+  gl_Position = viewProjection * world;
 }
 )";
 
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 inverseViewProjection;
+noperspective out vec4 vFar;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vNdc = corner * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  vec2 ndc = corner * 2.0 - 1.0;
+  // Linear across the screen, so the far point can be interpolated and divided per pixel.
+  vFar = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+  // On the far plane: drawn after the world, it fills only what nothing covers.
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 inverseViewProjection;
+noperspective in vec4 vFar;
 uniform vec3 eye;
 uniform vec3 zenith;
 uniform vec3 horizon;
 out vec4 fragColor;
 void main() {
-  vec4 far = inverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - eye);
+  vec3 direction = normalize(vFar.xyz / vFar.w - eye);
   float up = clamp(direction.y, 0.0, 1.0);
-  fragColor = vec4(mix(horizon, zenith, pow(up, 0.6)), 1.0);
+  fragColor = vec4(mix(horizon, zenith, sqrt(up)), 1.0);
 }
 )";
 
@@ -195,25 +188,30 @@ GlWorldRenderer::GpuMesh& GlWorldRenderer::Upload(const std::shared_ptr<const Me
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                mesh->indices.data(), GL_STATIC_DRAW);
-  // Per-instance model matrix, colour and terrain flag come from the shared instance buffer.
+  PointInstances(0);
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<int>(mesh->indices.size());
+  return gpu;
+}
+
+void GlWorldRenderer::PointInstances(std::size_t first) {
+  // Per-instance model matrix, colour and terrain flag, from `first` on in the frame's instance buffer.
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const auto stride = static_cast<GLsizei>(sizeof(Instance));
+  const std::size_t base = first * sizeof(Instance);
   for (int column = 0; column < 4; ++column) {
     const auto location = static_cast<GLuint>(2 + column);
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * static_cast<std::size_t>(column)));
+                          reinterpret_cast<void*>(base + offsetof(Instance, model) + sizeof(glm::vec4) * static_cast<std::size_t>(column)));
     glVertexAttribDivisor(location, 1);
   }
   glEnableVertexAttribArray(6);
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, color)));
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
   glVertexAttribDivisor(6, 1);
   glEnableVertexAttribArray(7);
-  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, heightTint)));
+  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, heightTint)));
   glVertexAttribDivisor(7, 1);
-  glBindVertexArray(0);
-  gpu.indexCount = static_cast<int>(mesh->indices.size());
-  return gpu;
 }
 
 void GlWorldRenderer::Release(GpuMesh& gpu) {
@@ -224,7 +222,9 @@ void GlWorldRenderer::Release(GpuMesh& gpu) {
 }
 
 void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   skyShader_.Use();
   glUniformMatrix4fv(skyShader_.Uniform("inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
   glUniform3fv(skyShader_.Uniform("eye"), 1, glm::value_ptr(eye));
@@ -235,6 +235,8 @@ void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm:
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 size) {
@@ -251,7 +253,6 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
   glDisable(GL_BLEND);
   glClearColor(fogColor.r, fogColor.g, fogColor.b, 1.0F);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawSky(glm::inverse(viewProjection), eye, camera.backgroundColor);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -278,15 +279,34 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     groups[marker_.get()].push_back({glm::translate(glm::mat4(1.0F), particles->transform().position()), particles->startColor, 0.0F});
     owners.emplace(marker_.get(), marker_);
   }
-  for (auto& [mesh, instances] : groups) {
+  // Nearest first and the terrain last, so the depth test skips hidden pixels before shading them.
+  std::vector<std::pair<float, const Mesh*>> order;
+  for (const auto& [mesh, instances] : groups) {
+    const float distance = instances.front().heightTint > 0.5F ? 1e9F : glm::distance(glm::vec3(instances.front().model[3]), eye);
+    order.emplace_back(distance, mesh);
+  }
+  std::sort(order.begin(), order.end());
+  // One upload of every instance for the frame: refilling the buffer between draws would make
+  // software GL finish the earlier draws first.
+  std::vector<Instance> all;
+  std::vector<std::size_t> firsts;
+  for (const auto& [distance, mesh] : order) {
+    firsts.push_back(all.size());
+    all.insert(all.end(), groups[mesh].begin(), groups[mesh].end());
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data(), GL_STREAM_DRAW);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Mesh* mesh = order[i].second;
     const GpuMesh& gpu = Upload(owners[mesh]);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
     glBindVertexArray(gpu.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    PointInstances(firsts[i]);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(groups[mesh].size()));
     ++stats.drawCalls;
   }
   glBindVertexArray(0);
+  DrawSky(glm::inverse(viewProjection), eye, camera.backgroundColor);
+  meshShader_.Use();
   stats.renderers = static_cast<int>(frame.renderers.size());
   stats.particles = static_cast<int>(frame.particles.size());
 

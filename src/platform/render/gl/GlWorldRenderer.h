@@ -60,6 +60,7 @@ class GlWorldRenderer {
   };
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   void Release(GpuMesh& gpu);
+  void PointInstances(std::size_t first);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
 
   GlShader meshShader_;
