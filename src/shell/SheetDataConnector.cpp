@@ -74,9 +74,8 @@ void SheetDataConnector::Awake() {
 
 void SheetDataConnector::Connect() { StartRoutine(Fetch()); }
 
-void SheetDataConnector::SaveDataOnTheCloud(const std::string& /*ballName*/, float /*collisionMagnitude*/) {
-  if (!saveToGS) return;
-}
+// Reports are dropped: uploads act only with saveToGS, which nothing sets, and no upload exists.
+void SheetDataConnector::SaveDataOnTheCloud(const std::string& /*ballName*/, float /*collisionMagnitude*/) {}
 
 std::string SheetDataConnector::RequestUrl() const {
   using platform::WebRequest;

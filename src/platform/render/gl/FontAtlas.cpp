@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kFirst = 32;
 constexpr int kCount = 224;  // through U+00FF
-constexpr int kSolidRows = 4;
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,8 +32,7 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
   pixels_.assign(static_cast<std::size_t>(kSize) * kSize, 0);
   std::vector<stbtt_packedchar> packed(kCount);
   stbtt_pack_context context;
-  // The bottom rows stay free for the solid patch.
-  stbtt_PackBegin(&context, pixels_.data(), kSize, kSize - kSolidRows, kSize, 4, nullptr);
+  stbtt_PackBegin(&context, pixels_.data(), kSize, kSize, kSize, 4, nullptr);
   const int ok = stbtt_PackFontRange(&context, font.data(), 0, kBakedPixels, kFirst, kCount, packed.data());
   stbtt_PackEnd(&context);
   if (ok == 0) {
@@ -42,7 +40,6 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
     pixels_.clear();
     return false;
   }
-  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(kSolidRows) * kSize, pixels_.end(), 255);
   glyphs_.clear();
   for (const stbtt_packedchar& c : packed) {
     glyphs_.push_back({c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance, c.xoff2, c.yoff2});
@@ -55,10 +52,6 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
   ascent_ = static_cast<float>(ascent) * scale;
   lineGap_ = static_cast<float>(ascent - descent + lineGap) * scale;
   return true;
-}
-
-glm::vec2 FontAtlas::solidUv() const {
-  return {0.5F, 1.0F - (static_cast<float>(kSolidRows) * 0.5F) / static_cast<float>(kSize)};
 }
 
 float FontAtlas::LineHeight(float pixelSize) const { return lineGap_ * pixelSize / kBakedPixels; }

@@ -1,7 +1,6 @@
 #pragma once
 // The UI's font: the Latin-1 glyphs of one TrueType file baked by stb_truetype
-// into a single-channel atlas, with a small solid patch so plain rectangles
-// use the same texture. It also lays text out: wrapping to a width and
+// into a single-channel atlas. It also lays text out: wrapping to a width and
 // measuring lines at any pixel size (glyphs scale from the baked size).
 // CPU only; the renderer uploads the pixels.
 
@@ -31,9 +30,8 @@ class FontAtlas {
   bool Load(const std::filesystem::path& fontFile);
   bool loaded() const { return !glyphs_.empty(); }
 
-  // Atlas pixels (kSize x kSize coverage) and the solid patch's centre.
+  // Atlas pixels (kSize x kSize coverage).
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  glm::vec2 solidUv() const;
 
   // Layout at `pixelSize`: line height, width of a line, lines wrapped to `maxWidth`.
   float LineHeight(float pixelSize) const;

@@ -34,7 +34,14 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D atlas;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r); }
+void main() {
+  // Plain rectangles skip the texture: filtering costs the most in software GL.
+  if (vUv.x < 0.0) {
+    fragColor = vColor;
+  } else {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r);
+  }
+}
 )";
 
 const glm::vec4 kAdBackground{0.93F, 0.93F, 0.96F, 1.0F};
@@ -60,10 +67,10 @@ GlUiRenderer::~GlUiRenderer() {
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
   if (!shader_.Build("ui", kVertex, kFragment)) return false;
   screenUniform_ = shader_.Uniform("screen");
-  // Without the font, rectangles still draw: an all-solid atlas.
+  // Without the font, rectangles still draw (they never sample the atlas).
   font_.Load(fontFile);
   std::vector<std::uint8_t> pixels = font_.pixels();
-  if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 255);
+  if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -104,7 +111,7 @@ void GlUiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2
 }
 
 void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color) {
-  const glm::vec2 solid = font_.loaded() ? font_.solidUv() : glm::vec2(0.5F);
+  const glm::vec2 solid{-1.0F, -1.0F};
   Quad(rect.min, rect.max, solid, solid, color);
 }
 

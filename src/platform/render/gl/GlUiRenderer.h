@@ -2,8 +2,8 @@
 // Draws the UI over the world: every element of a UiLayout (images with their
 // colour and fill, texts from the font atlas, buttons tinted when hovered,
 // pressed or not interactable, canvas-group alpha), the sandbox ads' overlays
-// and the crosshair. All of it is one batch of textured quads on one atlas
-// texture, drawn in order. Needs a current GL context.
+// and the crosshair. All of it is one batch of quads, drawn in order; texts
+// sample the font atlas, plain rectangles skip it. Needs a current GL context.
 
 #include <filesystem>
 #include <string_view>

@@ -18,12 +18,21 @@ const FontAtlas& Font() {
   return font;
 }
 
-TEST(FontAtlas, BakesTheSystemFontWithASolidPatch) {
+TEST(FontAtlas, BakesTheSystemFontIntoItsAtlas) {
   ASSERT_TRUE(Font().loaded());
-  const glm::vec2 uv = Font().solidUv();
-  const auto x = static_cast<std::size_t>(uv.x * FontAtlas::kSize);
-  const auto y = static_cast<std::size_t>(uv.y * FontAtlas::kSize);
-  EXPECT_EQ(Font().pixels()[y * FontAtlas::kSize + x], 255);
+  ASSERT_EQ(Font().pixels().size(), static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize);
+  glm::vec2 pen{0.0F};
+  FontAtlas::Quad quad{};
+  ASSERT_TRUE(Font().Glyph(U'H', 64.0F, pen, quad));
+  // The glyph's box in the atlas holds its coverage.
+  int covered = 0;
+  for (int y = static_cast<int>(quad.uvMin.y * FontAtlas::kSize); y < static_cast<int>(quad.uvMax.y * FontAtlas::kSize); ++y) {
+    for (int x = static_cast<int>(quad.uvMin.x * FontAtlas::kSize); x < static_cast<int>(quad.uvMax.x * FontAtlas::kSize); ++x) {
+      covered += Font().pixels()[static_cast<std::size_t>(y) * FontAtlas::kSize + static_cast<std::size_t>(x)] > 128 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(covered, 100);
+  EXPECT_GT(pen.x, 0.0F);
 }
 
 TEST(FontAtlas, AMissingFontIsReportedAndLeavesNoGlyphs) {
