@@ -97,6 +97,7 @@ class FeedTest : public ::testing::Test {
 
   // Runs frames until the fetch has an outcome (bounded by wall time, never slept).
   void Settle() {
+    t.Tick();  // the fetch starts with the scene's first frame
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (connector->currentStatus == kConnecting && std::chrono::steady_clock::now() < deadline) t.Tick();
   }
