@@ -1,3 +1,4 @@
+#include "support/TempDir.h"
 #include "platform/core/Settings.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class TempDir {
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hunt-settings-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  fs::path Write(const std::string& name, const std::string& text) const {
-    const fs::path file = path_ / name;
-    std::ofstream(file) << text;
-    return file;
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
+  TempDir() : testsupport::TempDir("hunt-settings") {}
 };
+
 
 // Settings whose environment is a map the test fills, never the process's.
 class SettingsTest : public ::testing::Test {

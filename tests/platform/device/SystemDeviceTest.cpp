@@ -1,3 +1,4 @@
+#include "support/TempDir.h"
 #include "platform/device/SystemDevice.h"
 
 #include <gtest/gtest.h>
@@ -22,27 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hunt-device-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  fs::path Write(const fs::path& relative, const std::string& text) const {
-    const fs::path file = path_ / relative;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-    return file;
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
+  TempDir() : testsupport::TempDir("hunt-device") {}
 };
+
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file);

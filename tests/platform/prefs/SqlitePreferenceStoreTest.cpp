@@ -1,6 +1,7 @@
 // What only the file-backed store does: all-or-nothing saves, odd rows a user
 // may have typed into the file, and recovery from files it cannot use.
 
+#include "support/TempDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -25,24 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
+class TempFolder : public testsupport::TempDir {
  public:
-  TempFolder() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("hunt-prefs-sqlite-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+  TempFolder() : testsupport::TempDir("hunt-prefs-sqlite") {}
 };
+
 
 // A second connection to the file, as another program or the user would open it.
 class RawDb {
