@@ -107,7 +107,7 @@ void Body(platform::GameObject& root, platform::NpcAgent& agent, bool friendly) 
 }  // namespace
 
 platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, const std::string& name,
-                                                const glm::vec3& at, const CharacterSpec& spec) {
+                                                const glm::vec3& at, const CharacterRecipe& recipe) {
   platform::GameObject& root = *platform::GameObject::Create(name, &wave);
   root.SetTag("NPC");
   root.transform().SetPosition(at);
@@ -115,29 +115,29 @@ platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, cons
   body.isKinematic = true;
   body.useGravity = false;
   auto& health = root.AddComponent<platform::CharacterHealth>();
-  health.hitPoints = spec.hitPoints;
-  health.maximumHitPoints = spec.hitPoints;
+  health.hitPoints = recipe.hitPoints;
+  health.maximumHitPoints = recipe.hitPoints;
   auto hooks = std::make_unique<game::LevelCharacter>();
-  hooks->isFriendly = spec.friendly;
-  hooks->characterNumber = spec.characterNumber;
+  hooks->isFriendly = recipe.friendly;
+  hooks->characterNumber = recipe.characterNumber;
   health.SetHooks(std::move(hooks));
-  root.AddComponent<platform::NavigationAgent>().speed = spec.walkSpeed;
+  root.AddComponent<platform::NavigationAgent>().speed = recipe.walkSpeed;
   root.AddComponent<platform::Animator>();
   auto& marker = root.AddComponent<platform::MinimapMarker>();
   marker.SetEnabled(false);
-  if (spec.friendly) marker.color = {0.3F, 0.5F, 1.0F, 1.0F};
+  if (recipe.friendly) marker.color = {0.3F, 0.5F, 1.0F, 1.0F};
   auto& agent = root.AddComponent<platform::NpcAgent>();
-  agent.walkSpeed = spec.walkSpeed;
-  agent.speedAmt = spec.walkSpeed;
-  agent.runSpeed = spec.walkSpeed * 2.0F;
-  agent.attackDamage = spec.attackDamage;
-  agent.canAttack = !spec.friendly;
-  agent.standWatch = spec.friendly && spec.characterNumber % 2 == 0;
-  Body(root, agent, spec.friendly);
+  agent.walkSpeed = recipe.walkSpeed;
+  agent.speedAmt = recipe.walkSpeed;
+  agent.runSpeed = recipe.walkSpeed * 2.0F;
+  agent.attackDamage = recipe.attackDamage;
+  agent.canAttack = !recipe.friendly;
+  agent.standWatch = recipe.friendly && recipe.characterNumber % 2 == 0;
+  Body(root, agent, recipe.friendly);
   return agent;
 }
 
-platform::GameObject& CharacterBuilder::Player(const GunSpec& gun) {
+platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   platform::GameObject& player = *platform::GameObject::Create("Player");
   player.SetTag("Player");
   auto& body = player.AddComponent<platform::Rigidbody>();

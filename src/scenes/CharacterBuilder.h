@@ -16,9 +16,9 @@ class NpcAgent;
 
 namespace scenes {
 
-struct GunSpec;
+struct GunData;
 
-struct CharacterSpec {
+struct CharacterRecipe {
   bool friendly = false;
   float hitPoints = 100.0F;
   float walkSpeed = 2.0F;
@@ -29,9 +29,9 @@ struct CharacterSpec {
 class CharacterBuilder {
  public:
   static platform::NpcAgent& Character(platform::GameObject& wave, const std::string& name, const glm::vec3& at,
-                                       const CharacterSpec& spec);
+                                       const CharacterRecipe& recipe);
   // The player with its camera and the selected gun; placed by the level manager.
-  static platform::GameObject& Player(const GunSpec& gun);
+  static platform::GameObject& Player(const GunData& gun);
 };
 
 }  // namespace scenes

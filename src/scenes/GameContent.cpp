@@ -101,8 +101,8 @@ std::optional<json> ParseRoot(const std::string& text, const std::string& fileNa
   return root;
 }
 
-std::optional<WaveSpec> ParseWave(const json& entry, const std::string& where, std::string& error) {
-  WaveSpec wave;
+std::optional<WaveData> ParseWave(const json& entry, const std::string& where, std::string& error) {
+  WaveData wave;
   if (!entry.is_object()) {
     error = where + ": must be an object";
     return std::nullopt;
@@ -140,8 +140,8 @@ std::optional<WaveSpec> ParseWave(const json& entry, const std::string& where, s
   return wave;
 }
 
-std::optional<LevelSpec> ParseLevel(const json& entry, const std::string& where, std::string& error) {
-  LevelSpec level;
+std::optional<LevelData> ParseLevel(const json& entry, const std::string& where, std::string& error) {
+  LevelData level;
   if (!entry.is_object()) {
     error = where + ": must be an object";
     return std::nullopt;
@@ -194,8 +194,8 @@ std::optional<LevelSpec> ParseLevel(const json& entry, const std::string& where,
   return level;
 }
 
-std::optional<GunSpec> ParseGun(const json& entry, const std::string& where, std::string& error) {
-  GunSpec gun;
+std::optional<GunData> ParseGun(const json& entry, const std::string& where, std::string& error) {
+  GunData gun;
   if (!entry.is_object()) {
     error = where + ": must be an object";
     return std::nullopt;
@@ -216,12 +216,12 @@ std::optional<GunSpec> ParseGun(const json& entry, const std::string& where, std
   return gun;
 }
 
-template <typename Spec, typename Parse>
-std::vector<Spec> ParseList(const std::string& text, const std::string& fileName, const char* listName,
+template <typename Recipe, typename Parse>
+std::vector<Recipe> ParseList(const std::string& text, const std::string& fileName, const char* listName,
                             const char* entryWord, Parse parse) {
-  std::vector<Spec> specs;
+  std::vector<Recipe> recipes;
   auto root = ParseRoot(text, fileName, listName);
-  if (!root) return specs;
+  if (!root) return recipes;
   int index = 0;
   for (const json& entry : (*root)[listName]) {
     std::string label = fileName + ": " + entryWord + " " + std::to_string(index);
@@ -229,15 +229,15 @@ std::vector<Spec> ParseList(const std::string& text, const std::string& fileName
       label += " (\"" + entry["name"].get<std::string>() + "\")";
     }
     std::string error;
-    auto spec = parse(entry, label, error);
-    if (spec) {
-      specs.push_back(std::move(*spec));
+    auto recipe = parse(entry, label, error);
+    if (recipe) {
+      recipes.push_back(std::move(*recipe));
     } else {
       platform::Debug::LogError(error + "; this " + entryWord + " is left out");
     }
     ++index;
   }
-  return specs;
+  return recipes;
 }
 
 }  // namespace
@@ -246,8 +246,8 @@ void GameContent::SetDataDirectory(std::filesystem::path directory) { Directory(
 
 std::filesystem::path GameContent::DataDirectory() { return Directory(); }
 
-std::vector<LevelSpec> GameContent::ParseLevels(const std::string& json, const std::string& fileName) {
-  auto levels = ParseList<LevelSpec>(json, fileName, "levels", "level", ParseLevel);
+std::vector<LevelData> GameContent::ParseLevels(const std::string& json, const std::string& fileName) {
+  auto levels = ParseList<LevelData>(json, fileName, "levels", "level", ParseLevel);
   if (levels.empty()) {
     platform::Debug::LogError(fileName + ": no usable level; playing the built-in level");
     levels.push_back(FallbackLevel());
@@ -255,7 +255,7 @@ std::vector<LevelSpec> GameContent::ParseLevels(const std::string& json, const s
   return levels;
 }
 
-std::vector<LevelSpec> GameContent::LoadLevels() {
+std::vector<LevelData> GameContent::LoadLevels() {
   const std::filesystem::path path = Directory() / "levels.json";
   auto text = ReadFile(path);
   if (!text) {
@@ -265,8 +265,8 @@ std::vector<LevelSpec> GameContent::LoadLevels() {
   return ParseLevels(*text, path.string());
 }
 
-std::vector<GunSpec> GameContent::ParseGuns(const std::string& json, const std::string& fileName) {
-  auto guns = ParseList<GunSpec>(json, fileName, "guns", "gun", ParseGun);
+std::vector<GunData> GameContent::ParseGuns(const std::string& json, const std::string& fileName) {
+  auto guns = ParseList<GunData>(json, fileName, "guns", "gun", ParseGun);
   if (guns.empty()) {
     platform::Debug::LogError(fileName + ": no usable gun; using the built-in gun");
     guns.push_back(FallbackGun());
@@ -274,7 +274,7 @@ std::vector<GunSpec> GameContent::ParseGuns(const std::string& json, const std::
   return guns;
 }
 
-std::vector<GunSpec> GameContent::LoadGuns() {
+std::vector<GunData> GameContent::LoadGuns() {
   const std::filesystem::path path = Directory() / "guns.json";
   auto text = ReadFile(path);
   if (!text) {
@@ -284,18 +284,18 @@ std::vector<GunSpec> GameContent::LoadGuns() {
   return ParseGuns(*text, path.string());
 }
 
-LevelSpec GameContent::FallbackLevel() {
-  LevelSpec level;
+LevelData GameContent::FallbackLevel() {
+  LevelData level;
   level.name = "Clearing";
   level.timeTrial = true;
   level.levelsTime = 180;
   level.timeFor3Star = 120;
   level.timeFor2Star = 60;
   level.cashFor1Star = 300;
-  level.waves.push_back(WaveSpec{3, 0, 100.0F, 2.0F, 10.0F, 10.0F, 30.0F, 0.0F, 30.0F, 20.0F});
+  level.waves.push_back(WaveData{3, 0, 100.0F, 2.0F, 10.0F, 10.0F, 30.0F, 0.0F, 30.0F, 20.0F});
   return level;
 }
 
-GunSpec GameContent::FallbackGun() { return GunSpec{"Rifle", 40.0F, 120.0F, 2.0F, 8, 40, 1.5F, 0}; }
+GunData GameContent::FallbackGun() { return GunData{"Rifle", 40.0F, 120.0F, 2.0F, 8, 40, 1.5F, 0}; }
 
 }  // namespace scenes

@@ -11,7 +11,7 @@
 
 namespace scenes {
 
-struct WaveSpec {
+struct WaveData {
   int monsters = 0;
   int friendlies = 0;
   float monsterHealth = 100.0F;
@@ -24,7 +24,7 @@ struct WaveSpec {
   float areaRadius = 25.0F;
 };
 
-struct LevelSpec {
+struct LevelData {
   std::string name;
   bool timeTrial = true;
   int levelsTime = 0;
@@ -38,10 +38,10 @@ struct LevelSpec {
   float startZ = 0.0F;
   float startYaw = 0.0F;
   std::string message;
-  std::vector<WaveSpec> waves;
+  std::vector<WaveData> waves;
 };
 
-struct GunSpec {
+struct GunData {
   std::string name;
   float damage = 0.0F;
   float range = 0.0F;
@@ -61,13 +61,13 @@ class GameContent {
   static std::filesystem::path DataDirectory();
 
   // Reads and validates; never throws.
-  static std::vector<LevelSpec> LoadLevels();
-  static std::vector<LevelSpec> ParseLevels(const std::string& json, const std::string& fileName);
-  static std::vector<GunSpec> LoadGuns();
-  static std::vector<GunSpec> ParseGuns(const std::string& json, const std::string& fileName);
+  static std::vector<LevelData> LoadLevels();
+  static std::vector<LevelData> ParseLevels(const std::string& json, const std::string& fileName);
+  static std::vector<GunData> LoadGuns();
+  static std::vector<GunData> ParseGuns(const std::string& json, const std::string& fileName);
 
-  static LevelSpec FallbackLevel();
-  static GunSpec FallbackGun();
+  static LevelData FallbackLevel();
+  static GunData FallbackGun();
 };
 
 }  // namespace scenes

@@ -33,82 +33,82 @@ constexpr float kGoldenAngle = 2.39996F;
 glm::vec3 OnGround(float x, float z) { return {x, GameMap::HeightAt(x, z), z}; }
 
 // Characters of a wave spread over its area on a sunflower pattern.
-glm::vec3 SpotInArea(const WaveSpec& wave, int index, int count) {
+glm::vec3 SpotInArea(const WaveData& wave, int index, int count) {
   const float radius = wave.areaRadius * std::sqrt((static_cast<float>(index) + 0.5F) / static_cast<float>(count));
   const float angle = kGoldenAngle * static_cast<float>(index);
   return OnGround(wave.areaX + radius * std::cos(angle), wave.areaZ + radius * std::sin(angle));
 }
 
-game::Level& AddLevelComponent(platform::GameObject& object, const LevelSpec& spec) {
-  if (spec.timeTrial) {
+game::Level& AddLevelComponent(platform::GameObject& object, const LevelData& recipe) {
+  if (recipe.timeTrial) {
     auto& level = object.AddComponent<game::LevelTimeTrial>();
-    level.levelsTime = spec.levelsTime;
-    level.timeFor3Star = spec.timeFor3Star;
-    level.timeFor2Star = spec.timeFor2Star;
+    level.levelsTime = recipe.levelsTime;
+    level.timeFor3Star = recipe.timeFor3Star;
+    level.timeFor2Star = recipe.timeFor2Star;
     return level;
   }
   auto& level = object.AddComponent<game::LevelFreeTime>();
-  level.timeFor3Star = spec.timeFor3Star;
-  level.timeFor2Star = spec.timeFor2Star;
+  level.timeFor3Star = recipe.timeFor3Star;
+  level.timeFor2Star = recipe.timeFor2Star;
   return level;
 }
 
-int CharacterCount(const LevelSpec& level) {
+int CharacterCount(const LevelData& level) {
   int count = 0;
-  for (const WaveSpec& wave : level.waves) count += wave.monsters + wave.friendlies;
+  for (const WaveData& wave : level.waves) count += wave.monsters + wave.friendlies;
   return count;
 }
 
 // One wave's root, inactive until the level manager opens it, with its characters.
-game::Level::Wave BuildWave(platform::GameObject& levelObject, int waveIndex, const WaveSpec& spec,
+game::Level::Wave BuildWave(platform::GameObject& levelObject, int waveIndex, const WaveData& recipe,
                             platform::PlayerController& player, int& characterNumber) {
   platform::GameObject& root = *platform::GameObject::Create("Wave_" + std::to_string(waveIndex), &levelObject);
   root.SetActive(false);
   auto& controller = root.AddComponent<game::WaveController>();
   controller.player = &player;
-  controller.timeInterval = {spec.timeIntervalMin, spec.timeIntervalMax};
-  const int total = spec.monsters + spec.friendlies;
+  controller.timeInterval = {recipe.timeIntervalMin, recipe.timeIntervalMax};
+  const int total = recipe.monsters + recipe.friendlies;
   for (int i = 0; i < total; ++i) {
-    const bool friendly = i >= spec.monsters;
-    CharacterSpec character;
+    const bool friendly = i >= recipe.monsters;
+    CharacterRecipe character;
     character.friendly = friendly;
-    character.hitPoints = friendly ? 60.0F : spec.monsterHealth;
-    character.walkSpeed = friendly ? 1.4F : spec.monsterSpeed;
-    character.attackDamage = spec.monsterDamage;
+    character.hitPoints = friendly ? 60.0F : recipe.monsterHealth;
+    character.walkSpeed = friendly ? 1.4F : recipe.monsterSpeed;
+    character.attackDamage = recipe.monsterDamage;
     character.characterNumber = characterNumber++;
-    const std::string name = friendly ? "Friendly_" + std::to_string(i - spec.monsters) : "Monster_" + std::to_string(i);
-    platform::NpcAgent& agent = CharacterBuilder::Character(root, name, SpotInArea(spec, i, total), character);
+    const std::string name = friendly ? "Friendly_" + std::to_string(i - recipe.monsters) : "Monster_" + std::to_string(i);
+    platform::NpcAgent& agent = CharacterBuilder::Character(root, name, SpotInArea(recipe, i, total), character);
     if (!friendly) controller.enemy.emplace_back(&agent);
   }
   game::Level::Wave wave;
   wave.waveParent = &root;
-  wave.levelsEnemy = spec.monsters;
-  wave.levelsFriendly = spec.friendlies;
+  wave.levelsEnemy = recipe.monsters;
+  wave.levelsFriendly = recipe.friendlies;
   return wave;
 }
 
-platform::GameObject& BuildLevel(platform::GameObject& levels, int index, const LevelSpec& spec,
+platform::GameObject& BuildLevel(platform::GameObject& levels, int index, const LevelData& recipe,
                                  platform::PlayerController& player) {
   platform::GameObject& object = *platform::GameObject::Create("Level_" + std::to_string(index), &levels);
   object.SetActive(false);
-  game::Level& level = AddLevelComponent(object, spec);
-  level.LevelStartMessage = spec.message;
-  level.headShotCount = spec.headShotCount;
-  level.rewardFor1HeadShot = spec.rewardFor1HeadShot;
-  level.rewardFor1SavedFriendly = spec.rewardFor1SavedFriendly;
-  level.cashFor1Star = spec.cashFor1Star;
+  game::Level& level = AddLevelComponent(object, recipe);
+  level.LevelStartMessage = recipe.message;
+  level.headShotCount = recipe.headShotCount;
+  level.rewardFor1HeadShot = recipe.rewardFor1HeadShot;
+  level.rewardFor1SavedFriendly = recipe.rewardFor1SavedFriendly;
+  level.cashFor1Star = recipe.cashFor1Star;
   platform::GameObject& start = *platform::GameObject::Create("PlayerStart", &object);
-  start.transform().SetPosition(OnGround(spec.startX, spec.startZ));
-  start.transform().SetRotation(glm::angleAxis(glm::radians(spec.startYaw), glm::vec3(0.0F, 1.0F, 0.0F)));
+  start.transform().SetPosition(OnGround(recipe.startX, recipe.startZ));
+  start.transform().SetRotation(glm::angleAxis(glm::radians(recipe.startYaw), glm::vec3(0.0F, 1.0F, 0.0F)));
   level.playerStartPosition = &start;
   int characterNumber = 0;
-  for (std::size_t w = 0; w < spec.waves.size(); ++w) {
-    level.levelsWave.push_back(BuildWave(object, static_cast<int>(w), spec.waves[w], player, characterNumber));
+  for (std::size_t w = 0; w < recipe.waves.size(); ++w) {
+    level.levelsWave.push_back(BuildWave(object, static_cast<int>(w), recipe.waves[w], player, characterNumber));
   }
   return object;
 }
 
-GunSpec SelectedGun(const std::vector<GunSpec>& guns) {
+GunData SelectedGun(const std::vector<GunData>& guns) {
   const int selected = game::PrefsManager::getSelectedGun();
   if (selected >= 0 && selected < static_cast<int>(guns.size())) return guns[static_cast<std::size_t>(selected)];
   return guns.front();
@@ -123,8 +123,8 @@ void ShowToolCounters(game::GamePenals_controler& hud, const platform::PlayerCon
 }  // namespace
 
 void BuildGameScene() {
-  const std::vector<LevelSpec> levelSpecs = GameContent::LoadLevels();
-  const std::vector<GunSpec> guns = GameContent::LoadGuns();
+  const std::vector<LevelData> levelData = GameContent::LoadLevels();
+  const std::vector<GunData> guns = GameContent::LoadGuns();
 
   platform::GameObject& enviroment = GameMap::Build();
   platform::GameObject& pool = *platform::GameObject::Create("ObjectPool");
@@ -134,7 +134,7 @@ void BuildGameScene() {
   auto& player = *playerObject.GetComponent<platform::PlayerController>();
 
   int bars = 0;
-  for (const LevelSpec& spec : levelSpecs) bars = std::max(bars, CharacterCount(spec));
+  for (const LevelData& recipe : levelData) bars = std::max(bars, CharacterCount(recipe));
   game::GamePenals_controler& hud = HudBuilder::Build(bars);
   hud.player = &player;
   hud.playerWeapon = player.weapons();
@@ -142,8 +142,8 @@ void BuildGameScene() {
 
   platform::GameObject& levelsRoot = *platform::GameObject::Create("Levels");
   std::vector<platform::Ref<platform::GameObject>> levels;
-  for (std::size_t i = 0; i < levelSpecs.size(); ++i) {
-    levels.emplace_back(&BuildLevel(levelsRoot, static_cast<int>(i), levelSpecs[i], player));
+  for (std::size_t i = 0; i < levelData.size(); ++i) {
+    levels.emplace_back(&BuildLevel(levelsRoot, static_cast<int>(i), levelData[i], player));
   }
 
   // Made last: it sets the level up when it wakes, after everything it reads.

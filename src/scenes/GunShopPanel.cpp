@@ -25,7 +25,7 @@ const glm::vec4 kPopupColor{0.12F, 0.14F, 0.12F, 1.0F};
 const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
 constexpr int kGunButtonFont = 18;
 
-std::string StatsLine(const GunSpec& gun) {
+std::string StatsLine(const GunData& gun) {
   char line[160];
   std::snprintf(line, sizeof line, "Damage %.0f   Rate %.1f/s   Magazine %d   Reserve %d", gun.damage, gun.fireRate,
                 gun.magazine, gun.reserve);
@@ -41,7 +41,7 @@ std::function<void()> OnShop(platform::Ref<game::WeaponSelection> shop, void (ga
   };
 }
 
-platform::GameObject& BuildEntry(platform::GameObject& parent, int id, const GunSpec& gun,
+platform::GameObject& BuildEntry(platform::GameObject& parent, int id, const GunData& gun,
                                  const std::function<void()>& buy, const std::function<void()>& play) {
   platform::GameObject& entry =
       UiBuilder::Panel(parent, "Gun_" + std::to_string(id), UiBuilder::At({0.5F, 0.55F}, {0, 0}, {900, 360}),
@@ -123,7 +123,7 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   shop.mainCanvas = &controls.AddComponent<platform::CanvasGroup>();
   UiBuilder::Button(controls, "BackButton", UiBuilder::At({0.0F, 0.0F}, {140, 60}, {240, 80}), "Back", actions.back);
 
-  const std::vector<GunSpec> guns = GameContent::LoadGuns();
+  const std::vector<GunData> guns = GameContent::LoadGuns();
   platform::GameObject& entries = UiBuilder::Panel(controls, "Entries", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   const auto buy = OnShop(ref, &game::WeaponSelection::OnClickBuy);
   const float step = 1.0F / static_cast<float>(guns.size() + 1);

@@ -58,8 +58,8 @@ platform::GameObject& BuildLevelSelectPanel(platform::GameObject& canvas, const 
   UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {800, 70}), "Select Level", 52);
   UiBuilder::Button(panel, "BackButton", UiBuilder::At({0.0F, 0.0F}, {140, 60}, {240, 80}), "Back", actions.back);
   platform::GameObject& levels = UiBuilder::Panel(panel, "Levels", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
-  const auto specs = GameContent::LoadLevels();
-  for (int i = 0; i < static_cast<int>(specs.size()); ++i) BuildLevelButton(levels, i, actions);
+  const auto recipes = GameContent::LoadLevels();
+  for (int i = 0; i < static_cast<int>(recipes.size()); ++i) BuildLevelButton(levels, i, actions);
   panel.SetActive(false);
   return panel;
 }
