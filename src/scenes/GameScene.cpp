@@ -24,6 +24,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GameMap.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/ToolContent.h"
 
 namespace scenes {
 namespace {
@@ -101,6 +102,7 @@ platform::GameObject& BuildLevel(platform::GameObject& levels, int index, const 
   start.transform().SetPosition(OnGround(recipe.startX, recipe.startZ));
   start.transform().SetRotation(glm::angleAxis(glm::radians(recipe.startYaw), glm::vec3(0.0F, 1.0F, 0.0F)));
   level.playerStartPosition = &start;
+  ToolContent::PlacePickups(object, recipe.startX, recipe.startZ);
   int characterNumber = 0;
   for (std::size_t w = 0; w < recipe.waves.size(); ++w) {
     level.levelsWave.push_back(BuildWave(object, static_cast<int>(w), recipe.waves[w], player, characterNumber));
@@ -127,6 +129,7 @@ void BuildGameScene() {
   const std::vector<GunData> guns = GameContent::LoadGuns();
 
   platform::GameObject& enviroment = GameMap::Build();
+  ToolContent::PlaceZones(enviroment);
   platform::GameObject& pool = *platform::GameObject::Create("ObjectPool");
   pool.AddComponent<platform::ObjectPool>();
 
@@ -138,6 +141,7 @@ void BuildGameScene() {
   game::GamePenals_controler& hud = HudBuilder::Build(bars);
   hud.player = &player;
   hud.playerWeapon = player.weapons();
+  ToolContent::Build(player, hud);
   ShowToolCounters(hud, player);
 
   platform::GameObject& levelsRoot = *platform::GameObject::Create("Levels");

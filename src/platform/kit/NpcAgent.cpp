@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -47,6 +48,35 @@ void NpcAgent::ResetMe() {
   if (NavigationAgent* nav = navigation()) nav->speed = walkSpeed;
   stepInterval = walkStepTime;
   if (Animator* anim = animator()) anim->SetInteger("AnimState", static_cast<int>(NpcAnim::Walk));
+}
+
+void NpcAgent::OnTriggerEnter(Collider& other) {
+  // Several body parts touch one trap in the same step; only the first springs it.
+  if (other.gameObject().CompareTag("trap") && !other.gameObject().IsBeingDestroyed()) Trapped(other);
+}
+
+void NpcAgent::Trapped(Collider& trap) {
+  Debug::Log("VorlakTrapped");
+  if (NavigationAgent* nav = navigation()) nav->speed = injuredSpeed;
+  speedAmt = injuredSpeed;
+  stepInterval = walkStepTime * 0.5F;
+  if (!isInjured) {
+    if (Animator* anim = animator()) anim->SetInteger("AnimState", static_cast<int>(NpcAnim::Trapped));
+  }
+  isInjured = true;
+  CancelInvoke("ResetMe");
+  Transform& trapTransform = trap.transform();
+  const glm::vec3 position = trapTransform.position();
+  GameObject& trapObject = trap.gameObject();
+  CharacterHealth* receiver = health();
+  if (receiver != nullptr) {
+    receiver->ApplyDamage(10.0F, -transform().forward(), position, &trapTransform, false, false, nullptr, 0.0F);
+  }
+  // The trap is used up.
+  Object::Destroy(&trapObject);
+  // A character the trap killed stays down instead of getting up to walk.
+  if (receiver != nullptr && receiver->dead()) return;
+  Invoke("ResetMe", resetTime, [this] { ResetMe(); });
 }
 
 bool NpcAgent::CanSeePlayer() const {

@@ -17,6 +17,7 @@ namespace platform {
 
 class Animator;
 class CharacterHealth;
+class Collider;
 class NavigationAgent;
 class PlayerController;
 
@@ -76,9 +77,12 @@ class NpcAgent : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // A trap ("trap"-tagged trigger) slows, hurts and holds the character.
+  void OnTriggerEnter(Collider& other) override;
 
  private:
   Routine Behave();
+  void Trapped(Collider& trap);
   void StepHunt(float deltaTime);
   void SetAnim(NpcAnim anim);
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -87,6 +88,12 @@ void PlayerController::SetLook(float yaw, float pitch) {
 Camera* PlayerController::camera() const { return gameObject().GetComponentInChildren<Camera>(); }
 
 WeaponRack* PlayerController::weapons() const { return gameObject().GetComponentInChildren<WeaponRack>(); }
+
+void PlayerController::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject().CompareTag("trap")) return;
+  Debug::Log("SelfTrapped");
+  if (!invulnerable) ApplyDamage(10.0F, nullptr, false);
+}
 
 void PlayerController::Start() {
   const glm::vec3 facing = transform().forward();

@@ -16,6 +16,7 @@
 namespace platform {
 
 class Camera;
+class Collider;
 class GameObject;
 class NpcAgent;
 class Sprite;
@@ -82,6 +83,8 @@ class PlayerController : public Behaviour {
   // Lifecycle.
   void Start() override;
   void Update() override;
+  // A trap ("trap"-tagged trigger) hurts the player on every entry and stays.
+  void OnTriggerEnter(Collider& other) override;
 
  private:
   void Walk(float deltaTime);

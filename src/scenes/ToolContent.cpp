@@ -1,0 +1,239 @@
+#include "scenes/ToolContent.h"
+
+#include <string>
+
+#include "hunting/CameraDrop.h"
+#include "hunting/CameraPickup.h"
+#include "hunting/CameraPositionIndicator.h"
+#include "hunting/DropMeat.h"
+#include "hunting/DropTrap.h"
+#include "hunting/EdgeClimbTriggerActivate.h"
+#include "hunting/InvisiblePlayer.h"
+#include "hunting/MeatBait.h"
+#include "hunting/PickupMeat.h"
+#include "hunting/TrapSetUp.h"
+#include "hunting/pickupTrap.h"
+#include "levels/GamePenals_controler.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/kit/WeaponRack.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "scenes/GameMap.h"
+#include "scenes/UiBuilder.h"
+
+namespace scenes {
+namespace {
+
+constexpr glm::vec4 kMeatColor{0.6F, 0.1F, 0.1F, 1.0F};
+constexpr glm::vec4 kTrapColor{0.35F, 0.35F, 0.38F, 1.0F};
+constexpr glm::vec4 kCameraColor{0.1F, 0.1F, 0.12F, 1.0F};
+constexpr glm::vec4 kBushColor{0.12F, 0.42F, 0.16F, 1.0F};
+
+void Paint(platform::GameObject& object, std::shared_ptr<const platform::Mesh> mesh, const glm::vec4& color) {
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.color = color;
+}
+
+platform::BoxCollider& Box(platform::GameObject& object, const glm::vec3& size, bool trigger) {
+  auto& box = object.AddComponent<platform::BoxCollider>();
+  box.size = size;
+  box.isTrigger = trigger;
+  return box;
+}
+
+// The reticle over a tool pick-up carries the hand's name so the pick-up button shows.
+std::shared_ptr<const platform::Sprite> Hand() {
+  return std::make_shared<platform::Sprite>(platform::PlayerController::kPickUpReticleName);
+}
+
+template <typename T>
+T& Sounds(T& pickup) {
+  pickup.pickupSound = platform::AudioClip::Named("pick-up");
+  pickup.fullSound = platform::AudioClip::Named("click");
+  return pickup;
+}
+
+void BuildMeat(platform::GameObject& root, bool pickup) {
+  root.SetTag("Usable");
+  Box(root, glm::vec3(0.5F, 0.3F, 0.5F), false);
+  Paint(root, platform::Mesh::Box(glm::vec3(0.5F, 0.3F, 0.5F)), kMeatColor);
+  if (pickup) {
+    Sounds(root.AddComponent<game::PickupMeat>()).meatPickupReticle = Hand();
+    return;
+  }
+  root.AddComponent<game::MeatBait>();
+}
+
+void BuildTrap(platform::GameObject& root, bool placed) {
+  // The root is the trigger that springs; its handle can be picked up.
+  if (placed) {
+    root.SetTag("trap");
+    Box(root, glm::vec3(1.2F, 0.6F, 1.2F), true);
+    root.AddComponent<game::TrapSetUp>();
+  }
+  platform::GameObject& handle = *platform::GameObject::Create("Handle", &root);
+  handle.SetTag("Usable");
+  Box(handle, glm::vec3(0.9F, 0.2F, 0.9F), false);
+  Paint(handle, platform::Mesh::Cylinder(0.45F, 0.2F), kTrapColor);
+  Sounds(root.AddComponent<game::pickupTrap>()).trapPickupReticle = Hand();
+}
+
+void BuildCamera(platform::GameObject& root) {
+  root.SetTag("Usable");
+  // Its view first: a camera drawn over the player's, shown while looked through.
+  platform::GameObject& view = *platform::GameObject::Create("View", &root);
+  view.SetActive(false);
+  view.AddComponent<platform::Camera>().depth = 1;
+  Box(root, glm::vec3(0.4F, 0.4F, 0.4F), false);
+  Paint(root, platform::Mesh::Box(glm::vec3(0.3F, 0.3F, 0.5F)), kCameraColor);
+  Sounds(root.AddComponent<game::CameraPickup>()).camraPickupReticle = Hand();
+}
+
+void RegisterTemplates(platform::Engine& engine) {
+  engine.prefabs().Register("Meat", [](platform::GameObject& root) { BuildMeat(root, false); });
+  engine.prefabs().Register("MeatPickup", [](platform::GameObject& root) { BuildMeat(root, true); });
+  engine.prefabs().Register("Trap", [](platform::GameObject& root) { BuildTrap(root, true); });
+  engine.prefabs().Register("SurveillanceCamera", [](platform::GameObject& root) { BuildCamera(root); });
+}
+
+platform::GameObject& ToolButton(platform::GameObject& bar, const char* name, glm::vec2 at, const char* label,
+                                 std::function<void()> onClick) {
+  return UiBuilder::Button(bar, name, UiBuilder::At(at, {0, 0}, {150, 70}), label, std::move(onClick)).gameObject();
+}
+
+void BuildCameraControls(platform::GameObject& bar, game::CameraDrop& drop, platform::GameObject& marker) {
+  platform::Ref<game::CameraDrop> tool(&drop);
+  drop.buttonEnablleCameraControl = &ToolButton(bar, "CameraControlButton", {0.1F, 0.2F}, "Camera", [tool] {
+    if (tool) tool->SetCameraControl(true);
+  });
+  drop.buttonEnablleShootControl = &ToolButton(bar, "ShootControlButton", {0.1F, 0.2F}, "Shoot", [tool] {
+    if (tool) tool->SetCameraControl(false);
+  });
+  drop.buttonPlaceCamera = &ToolButton(bar, "PlaceCameraButton", {0.5F, 0.3F}, "Place", [tool] {
+    if (tool) tool->placeCamera();
+  });
+  drop.lookFromCamButton = &ToolButton(bar, "LookCamerasButton", {0.1F, 0.3F}, "Look", [tool] {
+    if (tool) tool->ShowCameraButtons();
+  });
+  platform::GameObject& stop = ToolButton(bar, "StopLookingButton", {0.9F, 0.8F}, "Stop", [tool] {
+    if (tool) tool->StopLookingFromCamera();
+  });
+  drop.ObjectsForSecondCameras.emplace_back(&stop);
+  for (int i = 0; i < ToolContent::kCameraButtons; ++i) {
+    const glm::vec2 at{0.3F + 0.15F * static_cast<float>(i), 0.8F};
+    platform::GameObject& button = ToolButton(bar, ("CamButton_" + std::to_string(i)).c_str(), at,
+                                              ("Cam " + std::to_string(i + 1)).c_str(), [tool, i] {
+                                                if (tool) tool->LookFromPlacedCameras(i);
+                                              });
+    drop.cameraButtons.emplace_back(&button);
+    button.SetActive(false);
+  }
+  if (platform::Transform* crosshair = bar.transform().Find("Crosshair")) {
+    drop.ObjectsForCameraView.emplace_back(&crosshair->gameObject());
+  }
+  marker.GetComponent<game::CameraPositionIndicator>()->placeCamera =
+      drop.buttonPlaceCamera->GetComponent<platform::Button>();
+  drop.buttonEnablleShootControl->SetActive(false);
+  drop.buttonPlaceCamera->SetActive(false);
+  stop.SetActive(false);
+  drop.selectedCamera = std::make_shared<platform::Sprite>("SelectedCamera");
+  drop.UnSelectedCamera = std::make_shared<platform::Sprite>("UnSelectedCamera");
+}
+
+platform::GameObject& BuildMarker(platform::GameObject& player) {
+  platform::GameObject& marker = *platform::GameObject::Create("CameraMarker", &player);
+  marker.transform().SetLocalPosition({0.0F, 0.0F, 2.2F});
+  Box(marker, glm::vec3(0.6F, 0.6F, 0.6F), true).layer = platform::Collider::kIgnoreRaycastLayer;
+  marker.AddComponent<platform::ParticleSystem>();
+  marker.AddComponent<game::CameraPositionIndicator>();
+  marker.SetActive(false);
+  return marker;
+}
+
+}  // namespace
+
+void ToolContent::Build(platform::PlayerController& player, game::GamePenals_controler& hud) {
+  RegisterTemplates(platform::Engine::Current());
+  platform::GameObject& playerObject = player.gameObject();
+  platform::GameObject& spawn = *platform::GameObject::Create("ToolSpawn", &playerObject);
+  spawn.transform().SetLocalPosition({0.0F, 0.0F, 1.5F});
+
+  auto& meat = playerObject.AddComponent<game::DropMeat>();
+  meat.meatToSpawn = "Meat";
+  meat.spawnPosition = &spawn;
+  auto& trap = playerObject.AddComponent<game::DropTrap>();
+  trap.trapToSpawn = "Trap";
+  trap.spawnPosition = &spawn;
+  auto& cameras = playerObject.AddComponent<game::CameraDrop>();
+  cameras.cameraToSpawn = "SurveillanceCamera";
+  cameras.cameraDropPosition = &BuildMarker(playerObject);
+  cameras.myCamera = player.camera();
+  if (platform::WeaponRack* rack = player.weapons()) cameras.weaponController = &rack->gameObject();
+
+  platform::GameObject& canvas = hud.gameObject();
+  platform::Transform* barTransform = canvas.transform().Find("HUD");
+  platform::GameObject& bar = barTransform != nullptr ? barTransform->gameObject() : canvas;
+  platform::Ref<game::DropMeat> meatTool(&meat);
+  platform::Ref<game::DropTrap> trapTool(&trap);
+  ToolButton(bar, "MeatButton", {0.26F, 0.2F}, "Meat", [meatTool] {
+    if (meatTool) meatTool->PlaceMeat();
+  });
+  ToolButton(bar, "TrapButton", {0.42F, 0.2F}, "Trap", [trapTool] {
+    if (trapTool) trapTool->PlaceTrap();
+  });
+  BuildCameraControls(bar, cameras, *cameras.cameraDropPosition);
+}
+
+void ToolContent::PlacePickups(platform::GameObject& level, float startX, float startZ) {
+  auto at = [startX, startZ](float dx, float dz) {
+    return glm::vec3(startX + dx, GameMap::HeightAt(startX + dx, startZ + dz) + 0.2F, startZ + dz);
+  };
+  platform::GameObject& meat = *platform::GameObject::Create("MeatPickup", &level);
+  meat.transform().SetPosition(at(1.2F, 1.5F));
+  BuildMeat(meat, true);
+  platform::GameObject& trap = *platform::GameObject::Create("TrapPickup", &level);
+  trap.transform().SetPosition(at(-1.2F, 1.5F));
+  BuildTrap(trap, false);
+  platform::GameObject& camera = *platform::GameObject::Create("CameraPickup", &level);
+  camera.transform().SetPosition(at(0.0F, 2.0F));
+  BuildCamera(camera);
+}
+
+void ToolContent::PlaceZones(platform::GameObject& map) {
+  struct Zone {
+    const char* name;
+    float x;
+    float z;
+    glm::vec3 size;
+  };
+  constexpr Zone kZones[] = {{"Bush_0", 20.0F, -15.0F, {4.0F, 2.0F, 4.0F}},
+                             {"Bush_1", -30.0F, 25.0F, {5.0F, 2.0F, 3.0F}},
+                             {"TallGrass_0", 40.0F, 35.0F, {8.0F, 1.5F, 8.0F}}};
+  for (const Zone& zone : kZones) {
+    platform::GameObject& object = *platform::GameObject::Create(zone.name, &map);
+    object.transform().SetPosition({zone.x, GameMap::HeightAt(zone.x, zone.z) + zone.size.y * 0.5F, zone.z});
+    Box(object, zone.size, true).layer = platform::Collider::kIgnoreRaycastLayer;
+    Paint(object, platform::Mesh::Box(zone.size), kBushColor);
+    object.AddComponent<game::InvisiblePlayer>();
+  }
+  platform::GameObject& ledge = *platform::GameObject::Create("ClimbLedge", &map);
+  ledge.transform().SetPosition({-45.0F, GameMap::HeightAt(-45.0F, -40.0F) + 1.0F, -40.0F});
+  platform::BoxCollider& ledgeBox = Box(ledge, glm::vec3(3.0F, 0.4F, 3.0F), false);
+  ledgeBox.SetEnabled(false);
+  platform::GameObject& edge = *platform::GameObject::Create("ClimbTrigger", &map);
+  edge.transform().SetPosition({-45.0F, GameMap::HeightAt(-45.0F, -43.0F) + 1.0F, -43.0F});
+  Box(edge, glm::vec3(3.0F, 2.0F, 1.0F), true).layer = platform::Collider::kIgnoreRaycastLayer;
+  edge.AddComponent<game::EdgeClimbTriggerActivate>().triggerToActivate = &ledgeBox;
+}
+
+}  // namespace scenes
