@@ -93,8 +93,9 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   hud.cameraText = &Readout(bar, "Cameras", {0.1F, 0.08F}, "Cameras");
   hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat");
   hud.trapText = &Readout(bar, "Traps", {0.42F, 0.08F}, "Traps");
-  UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.5F, 0.16F}, {0, 0}, {400, 24}), {0.2F, 0.0F, 0.0F, 0.8F});
-  platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.5F, 0.16F}, {0, 0}, {400, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
+  // Right of the tool buttons, so neither covers the other.
+  UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.2F, 0.0F, 0.0F, 0.8F});
+  platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
   health.type = platform::Image::Type::Filled;
   hud.playerHealth = &health;
   platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, 0.94F}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
