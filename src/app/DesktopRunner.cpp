@@ -97,6 +97,8 @@ DesktopRunner::Figures DesktopRunner::figures() const {
   return now;
 }
 
+platform::GlWindow& DesktopRunner::window() { return parts_->window; }
+
 bool DesktopRunner::Open() {
   settings_ = DesktopSettings::Load();
   platform::GlWindow::Options window;

@@ -16,6 +16,7 @@
 namespace platform {
 class Device;
 class Engine;
+class GlWindow;
 class SandboxAdNetwork;
 }  // namespace platform
 
@@ -45,6 +46,7 @@ class DesktopRunner {
   bool Screenshot(const std::filesystem::path& path);
 
   const DesktopSettings& settings() const { return settings_; }
+  platform::GlWindow& window();
 
   // Figures of the run so far, for the log and the benchmarks.
   struct Figures {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/Autoplay.h"
+#include "app/DesktopScriptCommands.h"
 #include "app/HeadlessRunner.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SandboxAdNetwork.h"
@@ -138,7 +139,9 @@ bool GameSession::OpenDesktop() {
 int GameSession::RunDesktop() {
   int exitCode = EXIT_SUCCESS;
   if (!options_.script.empty()) {
+    DesktopScriptCommands windowCommands(*desktop_);
     platform::ScriptConsole console(*engine_, [this](int frames) { desktop_->Run(frames); }, std::cout);
+    console.Extend(windowCommands);
     const bool passed = console.RunFile(options_.script);
     if (passed && !console.quitRequested() && options_.frames > 0) desktop_->Run(options_.frames);
     exitCode = passed ? EXIT_SUCCESS : EXIT_FAILURE;

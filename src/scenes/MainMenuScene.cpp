@@ -86,7 +86,7 @@ platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui,
       UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), {0.06F, 0.1F, 0.06F, 1.0F}).gameObject();
   MenuRef menuRef(&menu);
   // The title drops in from above and the play button fades in each time the menu shows.
-  auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.8F}, {0, kTitleDrop}, {900, 100}),
+  auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.74F}, {0, kTitleDrop}, {900, 100}),
                                  platform::Application::Setting("app.name", "Monster Hunt"), 64);
   auto& slide = title.gameObject().AddComponent<game::SimpleMove>();
   slide.finalPosition = glm::vec3(0.0F);

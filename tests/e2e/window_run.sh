@@ -2,7 +2,8 @@
 # Runs hunt in its window under a virtual display (Xvfb, started here) and
 # checks what it showed. Skips (exit 77) when no virtual display can be made.
 # Usage: window_run.sh HUNT CHECKER WORK_DIR SCREEN(WxH) -- RUN... where each RUN is
-#   "script FILE [PNG CHECK...]" (PNG is written at the end of the script) or
+#   "script FILE [PNG [size:WxH] CHECK...]" (PNG is written at the end of the script, at
+#   the screen's size unless the script resized the window to the size given) or
 #   "close FILE CHECK_FILE" (the window is closed while the script waits; the run must
 #   end cleanly, and CHECK_FILE then runs headless on the same store).
 set -euo pipefail
@@ -38,11 +39,19 @@ while [[ $# -gt 0 ]]; do
     script)
       png=$1
       shift
+      shot_width=$width
+      shot_height=$height
+      if [[ $# -gt 0 && $1 == size:* ]]; then
+        shot=${1#size:}
+        shot_width=${shot%x*}
+        shot_height=${shot#*x}
+        shift
+      fi
       checks=()
       while [[ $# -gt 0 && $1 != script && $1 != close ]]; do checks+=("$1"); shift; done
       echo "== $(basename "$script") -> $png"
       "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level warning --screenshot "$work/$png"
-      if [[ ${#checks[@]} -gt 0 ]]; then "$checker" "$work/$png" "$width" "$height" "${checks[@]}"; fi
+      if [[ ${#checks[@]} -gt 0 ]]; then "$checker" "$work/$png" "$shot_width" "$shot_height" "${checks[@]}"; fi
       ;;
     close)
       echo "== $(basename "$script"), closed from outside"

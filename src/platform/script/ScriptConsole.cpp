@@ -15,6 +15,7 @@
 #include "platform/script/AdScriptCommands.h"
 #include "platform/script/GameplayScriptCommands.h"
 #include "platform/script/SceneQuery.h"
+#include "platform/script/ScriptCommands.h"
 #include "platform/script/ScriptWords.h"
 #include "platform/ui/Text.h"
 
@@ -89,6 +90,9 @@ bool ScriptConsole::Execute(std::string_view line) {
 
 bool ScriptConsole::Dispatch(const Words& words, std::string& reason) {
   const std::string& command = words[0];
+  for (ScriptCommands* extension : extensions_) {
+    if (extension->Handles(words)) return extension->Run(words, reason);
+  }
   if (AdScriptCommands::Handles(words)) return AdScriptCommands::Run(words, reason);
   if (command == "wait") {
     double seconds = 0.0;

@@ -18,6 +18,7 @@
 namespace platform {
 
 class Engine;
+class ScriptCommands;
 
 class ScriptConsole {
  public:
@@ -31,6 +32,8 @@ class ScriptConsole {
   // One line; true when it passed (blank lines and # comments pass).
   bool Execute(std::string_view line);
   bool quitRequested() const { return quit_; }
+  // Adds a runner's own commands; `commands` must outlive the console.
+  void Extend(ScriptCommands& commands) { extensions_.push_back(&commands); }
 
  private:
   using Words = std::vector<std::string>;
@@ -48,6 +51,7 @@ class ScriptConsole {
   LogCapture log_;
   std::size_t mark_ = 0;
   bool quit_ = false;
+  std::vector<ScriptCommands*> extensions_;
 };
 
 }  // namespace platform

@@ -71,6 +71,8 @@ glm::ivec2 GlWindow::drawableSize() const {
   return size;
 }
 
+std::uint32_t GlWindow::id() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+
 void GlWindow::SetSize(glm::ivec2 size) {
   if (window_ != nullptr) SDL_SetWindowSize(window_, size.x, size.y);
 }

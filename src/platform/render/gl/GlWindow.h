@@ -4,6 +4,7 @@
 // relative mouse mode and presenting a frame. Nothing of SDL is touched until
 // Open, so headless runs never start the video system.
 
+#include <cstdint>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -34,6 +35,8 @@ class GlWindow {
   bool Open(const Options& options);
   void Close();
   bool isOpen() const { return window_ != nullptr; }
+  // SDL's number for the window, which its events carry; 0 while closed.
+  std::uint32_t id() const;
 
   // Size and mode.
   glm::ivec2 size() const;

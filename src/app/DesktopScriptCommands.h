@@ -1,0 +1,31 @@
+#pragma once
+// The script console's commands for the desktop window, so window tests can
+// do what a player and the window manager do:
+//   window size W H               the window is resized to W x H pixels
+//   window focus lost|gained      the window loses or regains the focus
+//   pointer click X Y             a left click at X, Y (fractions of the window, 0..1)
+//   expect window size W H        the window is W x H pixels
+// Events go through SDL's queue and reach the game on the next frame.
+
+#include "platform/script/ScriptCommands.h"
+
+namespace app {
+
+class DesktopRunner;
+
+class DesktopScriptCommands : public platform::ScriptCommands {
+ public:
+  explicit DesktopScriptCommands(DesktopRunner& runner) : runner_(runner) {}
+
+  bool Handles(const Words& words) const override;
+  bool Run(const Words& words, std::string& reason) override;
+
+ private:
+  bool Window(const Words& words, std::string& reason);
+  bool Pointer(const Words& words, std::string& reason);
+  bool ExpectSize(const Words& words, std::string& reason);
+
+  DesktopRunner& runner_;
+};
+
+}  // namespace app
