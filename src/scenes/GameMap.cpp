@@ -59,17 +59,23 @@ void Tree(platform::GameObject& parent, int index, float x, float z, float scale
   trunk.radius = 0.35F * scale;
   trunk.height = 5.0F * scale;
   trunk.center = {0.0F, 2.5F * scale, 0.0F};
+  // Every tree shares one trunk and one crown mesh, sized by its scale, so all trees draw in two calls.
   platform::GameObject& bark = Solid(tree, "Trunk", tree.transform().position() + glm::vec3(0.0F, 1.5F * scale, 0.0F));
-  Render(bark, platform::Mesh::Cylinder(0.35F * scale, 3.0F * scale), {0.35F, 0.22F, 0.1F, 1.0F});
+  bark.transform().SetLocalScale(glm::vec3(scale));
+  Render(bark, platform::Mesh::Cylinder(0.35F, 3.0F), {0.35F, 0.22F, 0.1F, 1.0F});
   platform::GameObject& crown = Solid(tree, "Crown", tree.transform().position() + glm::vec3(0.0F, 2.5F * scale, 0.0F));
-  Render(crown, platform::Mesh::Cone(1.8F * scale, 5.0F * scale), {0.1F, 0.38F, 0.14F, 1.0F});
+  crown.transform().SetLocalScale(glm::vec3(scale));
+  Render(crown, platform::Mesh::Cone(1.8F, 5.0F), {0.1F, 0.38F, 0.14F, 1.0F});
 }
 
 void Rock(platform::GameObject& parent, int index, float x, float z, float size) {
   platform::GameObject& rock = Solid(parent, "Rock_" + std::to_string(index), {x, GameMap::HeightAt(x, z) + size * 0.3F, z});
   auto& collider = rock.AddComponent<platform::SphereCollider>();
   collider.radius = size * 0.5F;
-  Render(rock, platform::Mesh::Sphere(size * 0.5F, 10), {0.45F, 0.45F, 0.48F, 1.0F});
+  // The stone is a child so its scale leaves the collider's size alone.
+  platform::GameObject& stone = Solid(rock, "Stone", rock.transform().position());
+  stone.transform().SetLocalScale(glm::vec3(size));
+  Render(stone, platform::Mesh::Sphere(0.5F, 10), {0.45F, 0.45F, 0.48F, 1.0F});
 }
 
 // The same map every run: props come from a fixed seed.

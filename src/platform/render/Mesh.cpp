@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <functional>
+#include <map>
+#include <mutex>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -51,9 +55,33 @@ std::shared_ptr<const Mesh> Lathe(const std::vector<glm::vec2>& profile, int seg
   return mesh;
 }
 
-}  // namespace
+// One mesh per shape and size: renderers that share a mesh are drawn in one
+// instanced call, and the mesh is held once however many objects show it.
+constexpr std::size_t kCacheTidySize = 256;
 
-std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
+struct ShapeKey {
+  enum class Shape { Box, Sphere, Capsule, Cylinder, Cone } shape;
+  float a = 0.0F;
+  float b = 0.0F;
+  float c = 0.0F;
+  int segments = 0;
+  auto operator<=>(const ShapeKey&) const = default;
+};
+
+std::shared_ptr<const Mesh> Shared(const ShapeKey& key, const std::function<std::shared_ptr<const Mesh>()>& build) {
+  static std::mutex mutex;
+  static std::map<ShapeKey, std::weak_ptr<const Mesh>> cache;
+  const std::lock_guard<std::mutex> lock(mutex);
+  std::weak_ptr<const Mesh>& slot = cache[key];
+  if (std::shared_ptr<const Mesh> mesh = slot.lock()) return mesh;
+  std::shared_ptr<const Mesh> mesh = build();
+  slot = mesh;
+  // Sizes come and go with the content; forget the ones nothing shows any more.
+  if (cache.size() > kCacheTidySize) std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+  return mesh;
+}
+
+std::shared_ptr<const Mesh> BuildBox(const glm::vec3& size) {
   auto mesh = std::make_shared<Mesh>();
   const glm::vec3 h = size * 0.5F;
   AddQuad(*mesh, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1});
@@ -65,7 +93,7 @@ std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
   return mesh;
 }
 
-std::shared_ptr<const Mesh> Mesh::Sphere(float radius, int segments) {
+std::shared_ptr<const Mesh> BuildSphere(float radius, int segments) {
   std::vector<glm::vec2> profile;
   const int rings = std::max(2, segments / 2);
   for (int r = 0; r <= rings; ++r) {
@@ -75,7 +103,7 @@ std::shared_ptr<const Mesh> Mesh::Sphere(float radius, int segments) {
   return Lathe(profile, segments);
 }
 
-std::shared_ptr<const Mesh> Mesh::Capsule(float radius, float height, int segments) {
+std::shared_ptr<const Mesh> BuildCapsule(float radius, float height, int segments) {
   std::vector<glm::vec2> profile;
   const float half = std::max(0.0F, height * 0.5F - radius);
   const int rings = std::max(2, segments / 4);
@@ -90,13 +118,31 @@ std::shared_ptr<const Mesh> Mesh::Capsule(float radius, float height, int segmen
   return Lathe(profile, segments);
 }
 
+}  // namespace
+
+std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
+  return Shared({ShapeKey::Shape::Box, size.x, size.y, size.z}, [&] { return BuildBox(size); });
+}
+
+std::shared_ptr<const Mesh> Mesh::Sphere(float radius, int segments) {
+  return Shared({ShapeKey::Shape::Sphere, radius, 0.0F, 0.0F, segments}, [&] { return BuildSphere(radius, segments); });
+}
+
+std::shared_ptr<const Mesh> Mesh::Capsule(float radius, float height, int segments) {
+  return Shared({ShapeKey::Shape::Capsule, radius, height, 0.0F, segments},
+                [&] { return BuildCapsule(radius, height, segments); });
+}
+
 std::shared_ptr<const Mesh> Mesh::Cylinder(float radius, float height, int segments) {
-  const float h = height * 0.5F;
-  return Lathe({{0.0F, -h}, {radius, -h}, {radius, -h}, {radius, h}, {radius, h}, {0.0F, h}}, segments);
+  return Shared({ShapeKey::Shape::Cylinder, radius, height, 0.0F, segments}, [&] {
+    const float h = height * 0.5F;
+    return Lathe({{0.0F, -h}, {radius, -h}, {radius, -h}, {radius, h}, {radius, h}, {0.0F, h}}, segments);
+  });
 }
 
 std::shared_ptr<const Mesh> Mesh::Cone(float radius, float height, int segments) {
-  return Lathe({{0.0F, 0.0F}, {radius, 0.0F}, {radius, 0.0F}, {0.0F, height}}, segments);
+  return Shared({ShapeKey::Shape::Cone, radius, height, 0.0F, segments},
+                [&] { return Lathe({{0.0F, 0.0F}, {radius, 0.0F}, {radius, 0.0F}, {0.0F, height}}, segments); });
 }
 
 std::shared_ptr<const Mesh> Mesh::Terrain(const std::vector<float>& heights, int resolution, float size) {

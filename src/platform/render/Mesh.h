@@ -1,7 +1,8 @@
 #pragma once
 // Triangle mesh data for the renderer: positions, normals and indices. The
 // builders make the procedural shapes the game's content is made of; meshes
-// are shared between renderers, so builders return shared pointers.
+// are shared between renderers, so builders return shared pointers, and the
+// same shape at the same size is the same mesh while anything holds it.
 
 #include <cstdint>
 #include <memory>

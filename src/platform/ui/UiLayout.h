@@ -26,6 +26,9 @@ struct UiRect {
   bool Contains(glm::vec2 point) const {
     return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
   }
+  bool Overlaps(const UiRect& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
 };
 
 class UiLayout {

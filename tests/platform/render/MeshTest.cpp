@@ -22,6 +22,24 @@ TEST(Mesh, ProceduralShapesHaveMatchingNormalsAndWholeTriangles) {
   EXPECT_EQ(platform::Mesh::Terrain(std::vector<float>(16, 0.0F), 4, 30.0F)->triangleCount(), 18U);
 }
 
+TEST(Mesh, TheSameShapeAtTheSameSizeIsOneMesh) {
+  const auto cone = platform::Mesh::Cone(1.8F, 5.0F);
+  EXPECT_EQ(platform::Mesh::Cone(1.8F, 5.0F), cone);
+  EXPECT_NE(platform::Mesh::Cone(1.8F, 5.5F), cone);
+  EXPECT_NE(platform::Mesh::Cone(1.8F, 5.0F, 6), cone);
+  EXPECT_NE(platform::Mesh::Cylinder(1.8F, 5.0F), cone);
+  EXPECT_EQ(platform::Mesh::Box({1, 2, 3}), platform::Mesh::Box({1, 2, 3}));
+  EXPECT_NE(platform::Mesh::Box({1, 2, 3}), platform::Mesh::Box({3, 2, 1}));
+}
+
+TEST(Mesh, AMeshNothingHoldsIsBuiltAgain) {
+  std::weak_ptr<const platform::Mesh> first = platform::Mesh::Sphere(0.123F, 7);
+  EXPECT_TRUE(first.expired());
+  const auto again = platform::Mesh::Sphere(0.123F, 7);
+  ASSERT_NE(again, nullptr);
+  EXPECT_GT(again->triangleCount(), 0U);
+}
+
 TEST(OneShotLog, RecordsEachSoundPlayedAtAPositionWithItsSettings) {
   platform::OneShotLog::Clear();
   platform::AudioSource::PlayClipAtPoint(platform::AudioClip::Named("Shot"), {1, 2, 3}, 0.6F, 0.0F, 1.0F, 1.0F, 500.0F);

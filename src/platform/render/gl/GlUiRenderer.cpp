@@ -29,19 +29,19 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kSolidFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr const char* kTextFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D atlas;
 out vec4 fragColor;
-void main() {
-  // Plain rectangles skip the texture: filtering costs the most in software GL.
-  if (vUv.x < 0.0) {
-    fragColor = vColor;
-  } else {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r);
-  }
-}
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r); }
 )";
 
 const glm::vec4 kAdBackground{0.93F, 0.93F, 0.96F, 1.0F};
@@ -65,8 +65,9 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
-  if (!shader_.Build("ui", kVertex, kFragment)) return false;
-  screenUniform_ = shader_.Uniform("screen");
+  if (!solidShader_.Build("ui", kVertex, kSolidFragment) || !textShader_.Build("ui text", kVertex, kTextFragment)) {
+    return false;
+  }
   // Without the font, rectangles still draw (they never sample the atlas).
   font_.Load(fontFile);
   std::vector<std::uint8_t> pixels = font_.pixels();
@@ -98,21 +99,40 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
 
 void GlUiRenderer::Begin(glm::vec2 screenSize) {
   screen_ = screenSize;
+  pendingRects_.clear();
+  pendingText_.clear();
+  pendingTextAreas_.clear();
   vertices_.clear();
+  runs_.clear();
 }
 
-void GlUiRenderer::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color) {
+void GlUiRenderer::Quad(std::vector<Vertex>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                        const glm::vec4& color) {
   if (color.a <= 0.0F || max.x <= min.x || max.y <= min.y) return;
   const Vertex a{min.x, min.y, uvMin.x, uvMin.y, color.r, color.g, color.b, color.a};
   const Vertex b{max.x, min.y, uvMax.x, uvMin.y, color.r, color.g, color.b, color.a};
   const Vertex c{max.x, max.y, uvMax.x, uvMax.y, color.r, color.g, color.b, color.a};
   const Vertex d{min.x, max.y, uvMin.x, uvMax.y, color.r, color.g, color.b, color.a};
-  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+  out.insert(out.end(), {a, b, c, a, c, d});
 }
 
 void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color) {
-  const glm::vec2 solid{-1.0F, -1.0F};
-  Quad(rect.min, rect.max, solid, solid, color);
+  if (color.a <= 0.0F) return;
+  // A rectangle over waiting text must be drawn after it.
+  const bool coversText = std::any_of(pendingTextAreas_.begin(), pendingTextAreas_.end(),
+                                      [&rect](const UiRect& area) { return area.Overlaps(rect); });
+  if (coversText) Flush();
+  Quad(pendingRects_, rect.min, rect.max, glm::vec2(0.0F), glm::vec2(0.0F), color);
+}
+
+void GlUiRenderer::Flush() {
+  for (const auto& [pending, text] : {std::pair{&pendingRects_, false}, std::pair{&pendingText_, true}}) {
+    if (pending->empty()) continue;
+    runs_.push_back({text, vertices_.size(), pending->size()});
+    vertices_.insert(vertices_.end(), pending->begin(), pending->end());
+    pending->clear();
+  }
+  pendingTextAreas_.clear();
 }
 
 void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
@@ -129,30 +149,46 @@ void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelS
     if (alignment == Text::Alignment::Right) x += rect.size().x - width;
     glm::vec2 pen{std::round(x), std::round(top + font_.Ascent(pixelSize))};
     FontAtlas::Quad quad{};
+    UiRect area{glm::vec2(1e9F), glm::vec2(-1e9F)};
     for (char32_t c : FontAtlas::Decode(line)) {
-      if (font_.Glyph(c, pixelSize, pen, quad)) Quad(quad.min, quad.max, quad.uvMin, quad.uvMax, color);
+      if (!font_.Glyph(c, pixelSize, pen, quad)) continue;
+      Quad(pendingText_, quad.min, quad.max, quad.uvMin, quad.uvMax, color);
+      area = {glm::min(area.min, quad.min), glm::max(area.max, quad.max)};
     }
+    if (area.max.x > area.min.x) pendingTextAreas_.push_back(area);
     top += lineHeight;
   }
 }
 
 void GlUiRenderer::End() {
-  if (vertices_.empty() || !shader_.valid()) return;
+  Flush();
+  if (vertices_.empty() || !solidShader_.valid() || !textShader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  shader_.Use();
-  glUniform2f(screenUniform_, screen_.x, screen_.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // One upload for the frame: refilling the buffer between draws would make software GL finish them first.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  DrawRuns();
   glBindVertexArray(0);
-  vertices_.clear();
+}
+
+void GlUiRenderer::DrawRuns() {
+  const GlShader* current = nullptr;
+  for (const Run& run : runs_) {
+    const GlShader* shader = run.text ? &textShader_ : &solidShader_;
+    if (shader != current) {
+      current = shader;
+      shader->Use();
+      glUniform2f(shader->Uniform("screen"), screen_.x, screen_.y);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+  }
 }
 
 void GlUiRenderer::DrawScene(const std::vector<UiLayout::Element>& elements, const UiLayout& layout,

@@ -2,8 +2,10 @@
 // Draws the UI over the world: every element of a UiLayout (images with their
 // colour and fill, texts from the font atlas, buttons tinted when hovered,
 // pressed or not interactable, canvas-group alpha), the sandbox ads' overlays
-// and the crosshair. All of it is one batch of quads, drawn in order; texts
-// sample the font atlas, plain rectangles skip it. Needs a current GL context.
+// and the crosshair, in order. Plain rectangles and text are drawn by two
+// shaders, so only text pays for sampling the font atlas; a text waits for the
+// rectangles after it until one of them would cover it, so a frame takes a
+// few draw calls, not one per element. Needs a current GL context.
 
 #include <filesystem>
 #include <string_view>
@@ -49,17 +51,30 @@ class GlUiRenderer {
     float x, y, u, v;
     float r, g, b, a;
   };
-  void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color);
+  // A stretch of the frame's vertices drawn by one shader.
+  struct Run {
+    bool text = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  static void Quad(std::vector<Vertex>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                   const glm::vec4& color);
+  void Flush();
+  void DrawRuns();
   void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer);
 
   FontAtlas font_;
-  GlShader shader_;
+  GlShader solidShader_;
+  GlShader textShader_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned texture_ = 0;
-  int screenUniform_ = -1;
   glm::vec2 screen_{1.0F};
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> pendingRects_;
+  std::vector<Vertex> pendingText_;
+  std::vector<UiRect> pendingTextAreas_;
+  std::vector<Vertex> vertices_;  // the frame's, run after run
+  std::vector<Run> runs_;
 };
 
 }  // namespace platform

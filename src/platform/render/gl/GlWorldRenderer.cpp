@@ -64,30 +64,34 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// The sky's colour is worked out at the corners of a coarse screen grid and
+// blended between them: a gradient needs no per-pixel work.
+constexpr int kSkyColumns = 8;
+constexpr int kSkyRows = 24;
 constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 inverseViewProjection;
-noperspective out vec4 vFar;
+uniform vec3 eye;
+uniform vec3 zenith;
+uniform vec3 horizon;
+uniform ivec2 grid;
+out vec3 vColor;
+const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
 void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vec2 ndc = corner * 2.0 - 1.0;
-  // Linear across the screen, so the far point can be interpolated and divided per pixel.
-  vFar = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+  int cell = gl_VertexID / 6;
+  ivec2 at = ivec2(cell % grid.x, cell / grid.x) + kCorners[gl_VertexID % 6];
+  vec2 ndc = vec2(at) / vec2(grid) * 2.0 - 1.0;
+  vec4 far = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - eye);
+  vColor = mix(horizon, zenith, sqrt(clamp(direction.y, 0.0, 1.0)));
   // On the far plane: drawn after the world, it fills only what nothing covers.
   gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(#version 330 core
-noperspective in vec4 vFar;
-uniform vec3 eye;
-uniform vec3 zenith;
-uniform vec3 horizon;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-  vec3 direction = normalize(vFar.xyz / vFar.w - eye);
-  float up = clamp(direction.y, 0.0, 1.0);
-  fragColor = vec4(mix(horizon, zenith, sqrt(up)), 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 constexpr float kFogStart = 60.0F;
@@ -232,8 +236,9 @@ void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm:
   const glm::vec3 horizon = glm::mix(glm::vec3(background), glm::vec3(0.92F, 0.94F, 0.96F), 0.55F);
   glUniform3fv(skyShader_.Uniform("zenith"), 1, glm::value_ptr(zenith));
   glUniform3fv(skyShader_.Uniform("horizon"), 1, glm::value_ptr(horizon));
+  glUniform2i(skyShader_.Uniform("grid"), kSkyColumns, kSkyRows);
   glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
