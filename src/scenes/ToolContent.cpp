@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "hunting/CameraDrop.h"
 #include "hunting/CameraPickup.h"
 #include "hunting/CameraPositionIndicator.h"
@@ -93,6 +95,10 @@ void BuildCamera(platform::GameObject& root) {
   // Its view first: a camera drawn over the player's, shown while looked through.
   platform::GameObject& view = *platform::GameObject::Create("View", &root);
   view.SetActive(false);
+  // A placed camera stands turned -90 degrees about X; its view turns back to look level along the
+  // camera's heading, from in front of the body so it does not look out through its own box.
+  view.transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(90.0F, 0.0F, 0.0F))));
+  view.transform().SetLocalPosition({0.0F, -0.3F, 0.0F});
   view.AddComponent<platform::Camera>().depth = 1;
   Box(root, glm::vec3(0.4F, 0.4F, 0.4F), false);
   Paint(root, platform::Mesh::Box(glm::vec3(0.3F, 0.3F, 0.5F)), kCameraColor);

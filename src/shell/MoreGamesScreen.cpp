@@ -27,8 +27,10 @@ void MoreGamesScreen::OnEnable() {
     auto* image = slot->GetComponent<platform::Image>();
     if (image == nullptr) continue;
     image->color = pictured ? kShown : kWaiting;
-    if (pictured) image->sprite = std::make_shared<platform::Sprite>("moregame_" + std::to_string(i), images[i]->width,
-                                                                      images[i]->height);
+    if (pictured) {
+      image->sprite = std::make_shared<platform::Sprite>("moregame_" + std::to_string(i), images[i]->width,
+                                                         images[i]->height, images[i]->rgba);
+    }
   }
 }
 

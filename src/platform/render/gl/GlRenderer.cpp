@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/ui/AdOverlayLayout.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiLayout.h"
 
 namespace platform {
@@ -52,9 +53,10 @@ void GlRenderer::Draw(glm::ivec2 size, const UiPointer* pointer, const SandboxAd
   const UiLayout layout(screen);
   ui_.Begin(screen);
   const auto* player = Object::FindObjectOfType<PlayerController>();
-  if (player != nullptr && player->isActiveAndEnabled() && player->crosshairShown()) {
-    const bool onPickUp = player->reticle() && player->reticle() == player->pickupReticle;
-    ui_.DrawCrosshair(screen * 0.5F, layout.scale(), onPickUp ? glm::vec4(0.3F, 1.0F, 0.3F, 0.9F) : glm::vec4(1.0F, 1.0F, 1.0F, 0.85F));
+  // The reticle belongs to the player's own view; a placed camera's view has none.
+  if (player != nullptr && player->isActiveAndEnabled() && player->crosshairShown() && camera != nullptr &&
+      camera == player->camera()) {
+    DrawReticle(*player, screen * 0.5F, layout.scale());
   }
   if (player != nullptr && player->isActiveAndEnabled()) {
     DrawHitMarker(*player, screen * 0.5F, layout.scale());
@@ -96,6 +98,18 @@ void GlRenderer::DrawMinimap(const PlayerController& player, float scale) {
 }  // namespace platform
 
 namespace platform {
+
+void GlRenderer::DrawReticle(const PlayerController& player, glm::vec2 centre, float scale) {
+  const std::shared_ptr<const Sprite>& reticle = player.reticle();
+  const bool onPickUp = reticle && reticle->name() == PlayerController::kPickUpReticleName;
+  const glm::vec4 color = onPickUp ? glm::vec4(0.3F, 1.0F, 0.3F, 0.95F) : glm::vec4(1.0F, 1.0F, 1.0F, 0.85F);
+  if (!reticle) {
+    ui_.DrawCrosshair(centre, scale, color);
+    return;
+  }
+  const float half = (onPickUp ? 28.0F : 16.0F) * scale;
+  ui_.Picture({centre - half, centre + half}, reticle, color);
+}
 
 void GlRenderer::DrawHitMarker(const PlayerController& player, glm::vec2 centre, float scale) {
   const WeaponRack* rack = player.weapons();

@@ -29,6 +29,7 @@ class GlRenderer {
 
  private:
   void DrawMinimap(const PlayerController& player, float scale);
+  void DrawReticle(const PlayerController& player, glm::vec2 centre, float scale);
   void DrawHitMarker(const PlayerController& player, glm::vec2 centre, float scale);
 
   GlWorldRenderer world_;

@@ -9,7 +9,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/AdOverlayLayout.h"
 #include "platform/ui/Button.h"
+#include "platform/render/gl/SpriteArt.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiPointer.h"
 
 namespace platform {
@@ -44,6 +46,27 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r); }
 )";
 
+constexpr const char* kPictureFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D picture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(picture, vUv); }
+)";
+
+unsigned MakeTexture(int width, int height, const std::uint8_t* rgba) {
+  unsigned texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 const glm::vec4 kAdBackground{0.93F, 0.93F, 0.96F, 1.0F};
 const glm::vec4 kAdBorder{0.2F, 0.45F, 0.85F, 1.0F};
 const glm::vec4 kAdText{0.1F, 0.1F, 0.2F, 1.0F};
@@ -60,12 +83,17 @@ glm::vec4 ButtonTint(const Button& button, const UiPointer* pointer) {
 
 GlUiRenderer::~GlUiRenderer() {
   if (texture_ != 0) glDeleteTextures(1, &texture_);
+  for (const auto& [sprite, entry] : spriteTextures_) glDeleteTextures(1, &entry.texture);
+  for (const auto& [name, texture] : artTextures_) {
+    if (texture != 0) glDeleteTextures(1, &texture);
+  }
   if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
-  if (!solidShader_.Build("ui", kVertex, kSolidFragment) || !textShader_.Build("ui text", kVertex, kTextFragment)) {
+  if (!solidShader_.Build("ui", kVertex, kSolidFragment) || !textShader_.Build("ui text", kVertex, kTextFragment) ||
+      !pictureShader_.Build("ui picture", kVertex, kPictureFragment)) {
     return false;
   }
   // Without the font, rectangles still draw (they never sample the atlas).
@@ -125,10 +153,59 @@ void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color) {
   Quad(pendingRects_, rect.min, rect.max, glm::vec2(0.0F), glm::vec2(0.0F), color);
 }
 
+void GlUiRenderer::Picture(const UiRect& rect, const std::shared_ptr<const Sprite>& sprite, const glm::vec4& color,
+                           float fill) {
+  const unsigned texture = sprite ? TextureFor(sprite) : 0;
+  UiRect shown = rect;
+  shown.max.x = rect.min.x + rect.size().x * std::clamp(fill, 0.0F, 1.0F);
+  if (texture == 0) {
+    Rect(shown, color);
+    return;
+  }
+  if (color.a <= 0.0F) return;
+  // Pictures are few: each is a run of its own, after everything before it.
+  Flush();
+  std::vector<Vertex> quad;
+  Quad(quad, shown.min, shown.max, glm::vec2(0.0F), glm::vec2(std::clamp(fill, 0.0F, 1.0F), 1.0F), color);
+  if (quad.empty()) return;
+  runs_.push_back({Shading::Picture, texture, vertices_.size(), quad.size()});
+  vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+}
+
+unsigned GlUiRenderer::TextureFor(const std::shared_ptr<const Sprite>& sprite) {
+  const std::vector<std::uint8_t>& rgba = sprite->rgba();
+  const bool whole = sprite->width() > 0 && sprite->height() > 0 &&
+                     rgba.size() == static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4;
+  if (whole) {
+    SpriteTexture& entry = spriteTextures_[sprite.get()];
+    if (entry.texture != 0 && entry.sprite.lock() == sprite) return entry.texture;
+    if (entry.texture != 0) glDeleteTextures(1, &entry.texture);
+    entry = {sprite, MakeTexture(sprite->width(), sprite->height(), rgba.data())};
+    return entry.texture;
+  }
+  auto known = artTextures_.find(sprite->name());
+  if (known != artTextures_.end()) return known->second;
+  const DecodedImage art = SpriteArt::Draw(sprite->name());
+  const unsigned texture = art.rgba.empty() ? 0 : MakeTexture(art.width, art.height, art.rgba.data());
+  artTextures_.emplace(sprite->name(), texture);
+  return texture;
+}
+
+void GlUiRenderer::ForgetUnusedSprites() {
+  for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
+    if (it->second.sprite.expired()) {
+      glDeleteTextures(1, &it->second.texture);
+      it = spriteTextures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void GlUiRenderer::Flush() {
-  for (const auto& [pending, text] : {std::pair{&pendingRects_, false}, std::pair{&pendingText_, true}}) {
+  for (const auto& [pending, shading] : {std::pair{&pendingRects_, Shading::Solid}, std::pair{&pendingText_, Shading::Text}}) {
     if (pending->empty()) continue;
-    runs_.push_back({text, vertices_.size(), pending->size()});
+    runs_.push_back({shading, shading == Shading::Text ? texture_ : 0U, vertices_.size(), pending->size()});
     vertices_.insert(vertices_.end(), pending->begin(), pending->end());
     pending->clear();
   }
@@ -162,13 +239,13 @@ void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelS
 
 void GlUiRenderer::End() {
   Flush();
+  ForgetUnusedSprites();
   if (vertices_.empty() || !solidShader_.valid() || !textShader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // One upload for the frame: refilling the buffer between draws would make software GL finish them first.
@@ -180,12 +257,19 @@ void GlUiRenderer::End() {
 
 void GlUiRenderer::DrawRuns() {
   const GlShader* current = nullptr;
+  unsigned bound = 0;
   for (const Run& run : runs_) {
-    const GlShader* shader = run.text ? &textShader_ : &solidShader_;
+    const GlShader* shader = run.shading == Shading::Text      ? &textShader_
+                             : run.shading == Shading::Picture ? &pictureShader_
+                                                               : &solidShader_;
     if (shader != current) {
       current = shader;
       shader->Use();
       glUniform2f(shader->Uniform("screen"), screen_.x, screen_.y);
+    }
+    if (run.texture != 0 && run.texture != bound) {
+      bound = run.texture;
+      glBindTexture(GL_TEXTURE_2D, bound);
     }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
@@ -205,9 +289,7 @@ void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout&
       color = glm::vec4(glm::min(glm::vec3(color) * glm::vec3(tint), glm::vec3(1.0F)), color.a * tint.a);
     }
     color.a *= element.alpha;
-    UiRect rect = element.rect;
-    if (image->type == Image::Type::Filled) rect.max.x = rect.min.x + rect.size().x * image->fillAmount();
-    Rect(rect, color);
+    Picture(element.rect, image->sprite, color, image->type == Image::Type::Filled ? image->fillAmount() : 1.0F);
   }
   if (const auto* text = object.GetComponent<Text>(); text != nullptr && text->enabled()) {
     glm::vec4 color = text->color;

@@ -66,7 +66,7 @@ void main() { fragColor = vColor; }
 
 // The sky's colour is worked out at the corners of a coarse screen grid and
 // blended between them: a gradient needs no per-pixel work.
-constexpr int kSkyColumns = 8;
+constexpr int kSkyColumns = 16;
 constexpr int kSkyRows = 24;
 constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 inverseViewProjection;

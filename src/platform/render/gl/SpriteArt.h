@@ -1,0 +1,20 @@
+#pragma once
+// The game's own UI pictures, drawn in code: the aiming cross, the pick-up
+// hand and the per-camera buttons (selected and not). White on clear, so an
+// image's colour tints them.
+
+#include <string_view>
+
+#include "platform/net/DecodedImage.h"
+
+namespace platform {
+
+class SpriteArt {
+ public:
+  static constexpr int kSide = 64;
+
+  // The picture of that name, kSide × kSide; empty pixels when the game has none of that name.
+  static DecodedImage Draw(std::string_view name);
+};
+
+}  // namespace platform
