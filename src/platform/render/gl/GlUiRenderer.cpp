@@ -54,6 +54,27 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(picture, vUv); }
 )";
 
+// The smaller levels of a square one-channel picture, averaged on the CPU: software GL
+// builds them with a draw per level, which costs more start-up time than the whole atlas.
+void UploadWithMipmaps(std::vector<std::uint8_t> pixels, int side) {
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    if (side == 1) return;
+    const int half = side / 2;
+    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half) * half);
+    for (int y = 0; y < half; ++y) {
+      const std::uint8_t* top = pixels.data() + static_cast<std::size_t>(2 * y) * side;
+      const std::uint8_t* bottom = top + side;
+      for (int x = 0; x < half; ++x) {
+        const int sum = top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1];
+        smaller[static_cast<std::size_t>(y) * half + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+    pixels = std::move(smaller);
+    side = half;
+  }
+}
+
 unsigned MakeTexture(int width, int height, const std::uint8_t* rgba) {
   unsigned texture = 0;
   glGenTextures(1, &texture);
@@ -103,8 +124,7 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadWithMipmaps(std::move(pixels), FontAtlas::kSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
