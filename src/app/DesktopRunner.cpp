@@ -100,16 +100,16 @@ DesktopRunner::Figures DesktopRunner::figures() const {
 platform::GlWindow& DesktopRunner::window() { return parts_->window; }
 
 bool DesktopRunner::Open() {
-  settings_ = DesktopSettings::Load();
+  settings_ = platform::DesktopSettings::Load();
+  settingsVersion_ = platform::DesktopSettings::Version();
   platform::GlWindow::Options window;
   window.size = {settings_.windowWidth, settings_.windowHeight};
   window.fullscreen = settings_.fullscreen;
   window.vsync = !options_.fixedStep;
   if (!parts_->window.Open(window)) return false;
   parts_->renderer.Init();
-  parts_->input.SetOptions({settings_.sensitivity, settings_.invertY});
   parts_->audio.Open();
-  parts_->audio.SetMasterVolume(settings_.volume);
+  ApplyPlayerSettings();
   return true;
 }
 
@@ -129,6 +129,8 @@ bool DesktopRunner::Step(const std::function<void()>& beforeFrame) {
     seconds = std::clamp(static_cast<float>(now - lastFrameSeconds_), 0.0F, kLongestStep);
   }
   lastFrameSeconds_ = now;
+  // What the last frame stored (the settings panel) reaches input, mixer and window first.
+  ApplySettingsChanges();
   HandleEvents(seconds);
   if (device_.QuitRequested()) return false;
   UpdateLookCapture();
@@ -204,15 +206,34 @@ void DesktopRunner::UpdateLookCapture() {
   parts_->window.SetRelativeMouse(capture);
 }
 
+// Re-reads the stored settings only when something stored a change since the last read.
+void DesktopRunner::ApplySettingsChanges() {
+  const std::uint64_t version = platform::DesktopSettings::Version();
+  if (version == settingsVersion_) return;
+  settingsVersion_ = version;
+  settings_ = platform::DesktopSettings::Load();
+  ApplyPlayerSettings();
+  platform::GlWindow& window = parts_->window;
+  if (window.fullscreen() == settings_.fullscreen) return;
+  window.SetFullscreen(settings_.fullscreen);
+  // A refused switch must not leave the setting (and the panel's label) claiming it.
+  if (window.fullscreen() != settings_.fullscreen) platform::DesktopSettings::StoreFullscreen(window.fullscreen());
+}
+
+void DesktopRunner::ApplyPlayerSettings() {
+  parts_->input.SetOptions({settings_.sensitivity, settings_.invertY});
+  parts_->audio.SetMasterVolume(settings_.volume);
+}
+
+// Only the window's own settings: the player's others stay as the panel stored them.
 void DesktopRunner::SaveWindowSettings() {
   platform::GlWindow& window = parts_->window;
-  settings_.fullscreen = window.fullscreen();
-  if (!settings_.fullscreen) {
+  const bool fullscreen = window.fullscreen();
+  platform::DesktopSettings::StoreFullscreen(fullscreen);
+  if (!fullscreen) {
     const glm::ivec2 size = window.size();
-    settings_.windowWidth = size.x;
-    settings_.windowHeight = size.y;
+    platform::DesktopSettings::StoreWindowSize(size.x, size.y);
   }
-  settings_.Save();
 }
 
 void DesktopRunner::Draw() {

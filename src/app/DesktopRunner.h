@@ -5,13 +5,16 @@
 // regained reach the ads SDK's app-state notifier; F11 toggles fullscreen;
 // closing the window asks the game to quit. Clicks go to the sandbox ad's
 // close control first, then to the UI; while the player plays (no dialog up)
-// the mouse is captured for looking and firing.
+// the mouse is captured for looking and firing. The player's settings are
+// applied when the window opens and again whenever they change (the settings
+// panel, F11), without a restart.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "app/DesktopSettings.h"
+#include "platform/prefs/DesktopSettings.h"
 
 namespace platform {
 class Device;
@@ -45,7 +48,7 @@ class DesktopRunner {
   // Draws the current state again and saves it as a PNG.
   bool Screenshot(const std::filesystem::path& path);
 
-  const DesktopSettings& settings() const { return settings_; }
+  const platform::DesktopSettings& settings() const { return settings_; }
   platform::GlWindow& window();
 
   // Figures of the run so far, for the log and the benchmarks.
@@ -62,6 +65,8 @@ class DesktopRunner {
   bool Step(const std::function<void()>& beforeFrame);
   void HandleEvents(float seconds);
   void UpdateLookCapture();
+  void ApplySettingsChanges();
+  void ApplyPlayerSettings();
   void SaveWindowSettings();
   void Draw();
 
@@ -69,7 +74,8 @@ class DesktopRunner {
   platform::Device& device_;
   platform::SandboxAdNetwork* ads_;
   Options options_;
-  DesktopSettings settings_;
+  platform::DesktopSettings settings_;
+  std::uint64_t settingsVersion_ = 0;  // the settings' change count settings_ was read at
   std::unique_ptr<Parts> parts_;
   double lastFrameSeconds_ = -1.0;
   Figures figures_;

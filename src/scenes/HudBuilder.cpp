@@ -9,8 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/Loading.h"
+#include "shell/SettingsPanel.h"
 
 namespace scenes {
 namespace {
@@ -55,8 +57,14 @@ void BuildStartDialog(platform::GameObject& canvas, Hud& hud) {
 
 void BuildPauseDialog(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& dialog = Dialog(canvas, "PauseDialog", "Paused");
-  Bind(dialog, "ResumeButton", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {320, 90}), "Resume", hud, {&Hud::OnCLickUnPause});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {320, 90}), "Home", hud, {&Hud::OnCLickHome});
+  // The settings panel comes right after the dialog, so it draws over it and the dialog stays up beneath.
+  platform::Ref<platform::GameObject> settings(&SettingsPanelBuilder::Build(canvas).gameObject());
+  Bind(dialog, "ResumeButton", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {320, 90}), "Resume", hud, {&Hud::OnCLickUnPause});
+  UiBuilder::Button(dialog, "SettingsButton", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {320, 90}), "Settings",
+                    [settings] {
+                      if (settings) settings->SetActive(true);
+                    });
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.2F}, {0, 0}, {320, 90}), "Home", hud, {&Hud::OnCLickHome});
   hud.pauseDialog = &dialog;
 }
 
@@ -104,7 +112,8 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
                                   {1.0F, 0.85F, 0.1F, 1.0F});
     hud.hudLevelStar.emplace_back(&star.gameObject());
   }
-  UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0.8F});
+  // The reticle itself is drawn from the player's state; this marks its place for the camera views.
+  UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0});
   Bind(bar, "PauseButton", UiBuilder::At({0.95F, 0.94F}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});
   UiBuilder::Button(bar, "PickupButton", UiBuilder::At({0.75F, 0.3F}, {0, 0}, {160, 90}), "Pick Up", [] {});
   hud.pickupButton = bar.Find("PickupButton");

@@ -2,7 +2,8 @@
 // Builds the game scene's HUD on a canvas: the readouts, the star icons, the
 // characters' health bars, the pick-up button, the tool counters, the start,
 // pause, loss and win dialogs with every button bound to the HUD controller,
-// and the loading panel. Paths (under "Canvas") are what scripts click.
+// the settings panel the pause dialog opens, and the loading panel. Paths
+// (under "Canvas") are what scripts click.
 
 namespace platform {
 class GameObject;

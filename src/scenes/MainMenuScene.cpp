@@ -113,6 +113,9 @@ platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui,
                     On(ui, &game::Game_UIManager::OnClickPrivacyPolicy));
   UiBuilder::Button(panel, "AboutButton", UiBuilder::At({1.0F, 0.0F}, {-130, 60}, {220, 70}), "About",
                     Show(dialogs.privacy));
+  // In the top row, between Exit and Follow Us.
+  UiBuilder::Button(panel, "SettingsButton", UiBuilder::At({0.0F, 1.0F}, {370, -100}, {220, 70}), "Settings",
+                    Show(dialogs.settings));
   UiBuilder::Button(panel, "SocialButton", UiBuilder::At({1.0F, 1.0F}, {-370, -100}, {220, 70}), "Follow Us",
                     Show(dialogs.social));
   auto& sound = panel.AddComponent<game::SoundToggle>();

@@ -9,6 +9,7 @@
 #include "platform/tween/EaseCurve.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/EnablerScript.h"
 #include "shell/FacebookPage.h"
@@ -17,6 +18,7 @@
 #include "shell/MoreGamesScreen.h"
 #include "shell/PrivacyPolicy.h"
 #include "shell/QuitGame_Manager.h"
+#include "shell/SettingsPanel.h"
 #include "shell/SimpleScale.h"
 #include "shell/_MoreGames.h"
 #include "shell/facebook.h"
@@ -173,6 +175,7 @@ MenuDialogs BuildMenuDialogs(game::Game_UIManager& ui, game::Menu_Managerss& men
   dialogs.moreGames = &BuildMoreGamesDialog(canvas);
   dialogs.privacy = &BuildPrivacyDialog(canvas);
   dialogs.social = &BuildSocialDialog(canvas);
+  dialogs.settings = &SettingsPanelBuilder::Build(canvas).gameObject();
   ui.quitDialog = dialogs.quit;
   ui.rateUsDialog = dialogs.rateUs;
   ui.moreGamesDialog = dialogs.moreGames;

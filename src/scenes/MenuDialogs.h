@@ -1,7 +1,8 @@
 #pragma once
 // The menu's dialogs, on their own canvas above the main one so that they stay
 // usable while the main canvas is made non-interactive: quit (with a promoted
-// game), rate-us, more games, privacy policy and the social page. All inactive.
+// game), rate-us, more games, privacy policy, the social page and the
+// player's settings. All inactive.
 
 namespace platform {
 class GameObject;
@@ -20,6 +21,7 @@ struct MenuDialogs {
   platform::GameObject* moreGames = nullptr;
   platform::GameObject* privacy = nullptr;
   platform::GameObject* social = nullptr;
+  platform::GameObject* settings = nullptr;
 };
 
 MenuDialogs BuildMenuDialogs(game::Game_UIManager& ui, game::Menu_Managerss& menu);

@@ -7,6 +7,7 @@
 #include "platform/kit/WeaponRack.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/ui/Button.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "support/TestEngine.h"
@@ -55,6 +56,23 @@ TEST(GameScene, FirstLevelCanBeStartedFromItsDialog) {
   hud->OnCLickLevelStart();
   scene.t.Advance(1.0F);
   EXPECT_EQ(game::Level_managerss::instence->levelsTime, 148);
+}
+
+TEST(GameScene, ThePauseDialogOpensTheSettingsOverItAndBackReturnsToIt) {
+  GameScene scene(0);
+  auto click = [&scene](const char* path) {
+    const bool clicked = scene.t.engine.FindPath(path)->GetComponent<platform::Button>()->Click();
+    scene.t.Tick();
+    return clicked;
+  };
+  ASSERT_TRUE(click("Canvas/HUD/PauseButton"));
+  ASSERT_TRUE(click("Canvas/PauseDialog/SettingsButton"));
+  EXPECT_TRUE(scene.t.engine.FindPath("Canvas/SettingsPanel")->activeInHierarchy());
+  ASSERT_TRUE(click("Canvas/SettingsPanel/Box/VolumeDown"));
+  EXPECT_EQ(scene.t.prefs.GetInt("hunt.settings.master_volume_percent"), 90);
+  ASSERT_TRUE(click("Canvas/SettingsPanel/Box/BackButton"));
+  EXPECT_FALSE(scene.t.engine.FindPath("Canvas/SettingsPanel")->activeInHierarchy());
+  EXPECT_TRUE(scene.t.engine.FindPath("Canvas/PauseDialog")->activeInHierarchy());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "scenes/MainMenuScene.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "hunting/WeaponSelection.h"
@@ -11,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "shell/LoadingGame_Manager.h"
@@ -36,6 +40,7 @@ class MainMenuSceneTest : public ::testing::Test {
     platform::GameObject* object = Find(path);
     return object != nullptr && object->activeInHierarchy();
   }
+  std::string Text(std::string_view path) const { return Find(path)->GetComponent<platform::Text>()->text; }
   bool Click(std::string_view path) {
     platform::GameObject* object = Find(path);
     if (object == nullptr) return false;
@@ -101,6 +106,53 @@ TEST_F(MainMenuSceneTest, TheSoundButtonWritesTrueThenFalse) {
   EXPECT_EQ(Find("Canvas/MainMenu/SoundButton/Text")->GetComponent<platform::Text>()->text, "Sound: On");
   ASSERT_TRUE(Click("Canvas/MainMenu/SoundButton"));
   EXPECT_EQ(t.prefs.GetString("Sounds"), "False");
+}
+
+TEST_F(MainMenuSceneTest, TheSettingsButtonOpensThePanelWhoseButtonsStoreTheirValues) {
+  t.prefs.SetInt("hunt.settings.master_volume_percent", 80);
+  ASSERT_TRUE(Click("Canvas/MainMenu/SettingsButton"));
+  ASSERT_TRUE(Active("DialogCanvas/SettingsPanel"));
+  EXPECT_EQ(Text("DialogCanvas/SettingsPanel/Box/Volume"), "Volume: 80%");
+  struct Case {
+    const char* button;
+    const char* key;
+    int stored;
+  };
+  for (const Case& c : {Case{"SensitivityUp", "hunt.settings.mouse_sensitivity_percent", 110},
+                        Case{"VolumeDown", "hunt.settings.master_volume_percent", 70},
+                        Case{"InvertYButton", "hunt.settings.invert_y", 1},
+                        Case{"FullscreenButton", "hunt.settings.fullscreen", 1}}) {
+    ASSERT_TRUE(Click(std::string("DialogCanvas/SettingsPanel/Box/") + c.button)) << c.button;
+    EXPECT_EQ(t.prefs.GetInt(c.key), c.stored) << c.button;
+  }
+  EXPECT_EQ(Text("DialogCanvas/SettingsPanel/Box/Sensitivity"), "Sensitivity: 110%");
+  EXPECT_EQ(Text("DialogCanvas/SettingsPanel/Box/InvertYButton/Text"), "Invert Y: On");
+  EXPECT_EQ(Text("DialogCanvas/SettingsPanel/Box/FullscreenButton/Text"), "Fullscreen: On");
+  ASSERT_TRUE(Click("DialogCanvas/SettingsPanel/Box/SensitivityDown"));
+  EXPECT_EQ(t.prefs.GetInt("hunt.settings.mouse_sensitivity_percent"), 100);
+  ASSERT_TRUE(Click("DialogCanvas/SettingsPanel/Box/BackButton"));
+  EXPECT_FALSE(Active("DialogCanvas/SettingsPanel"));
+  EXPECT_TRUE(Active("Canvas/MainMenu"));
+}
+
+// Every button the menu shows, the new ones included, must stay clickable on its own.
+TEST_F(MainMenuSceneTest, NoTwoMenuButtonsOverlapAtTheUsualWindowSizes) {
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(960, 540)}) {
+    std::vector<platform::UiLayout::Element> buttons;
+    for (const auto& element : platform::UiLayout(screen).Collect()) {
+      if (element.object->GetComponent<platform::Button>() != nullptr) buttons.push_back(element);
+    }
+    ASSERT_GE(buttons.size(), 10U);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        const platform::UiRect& a = buttons[i].rect;
+        const platform::UiRect& b = buttons[j].rect;
+        const bool overlap = a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        EXPECT_FALSE(overlap) << buttons[i].object->name() << " and " << buttons[j].object->name() << " at "
+                              << screen.x << "x" << screen.y;
+      }
+    }
+  }
 }
 
 TEST_F(MainMenuSceneTest, ContinueGoesToTheLoadingScreenWithTheCurrentLevel) {

@@ -1,0 +1,123 @@
+#include "platform/prefs/DesktopSettings.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace platform {
+namespace {
+
+class DesktopSettingsTest : public ::testing::Test {
+ protected:
+  DesktopSettingsTest() { PlayerPrefs::Use(&store); }
+  ~DesktopSettingsTest() override { PlayerPrefs::Use(nullptr); }
+
+  MemoryPreferenceStore store;
+};
+
+TEST_F(DesktopSettingsTest, AnEmptyStoreReadsAsTheDefaults) {
+  const DesktopSettings settings = DesktopSettings::Load();
+  EXPECT_EQ(settings.windowWidth, 1280);
+  EXPECT_EQ(settings.windowHeight, 720);
+  EXPECT_FALSE(settings.fullscreen);
+  EXPECT_FLOAT_EQ(settings.sensitivity, 1.0F);
+  EXPECT_FALSE(settings.invertY);
+  EXPECT_FLOAT_EQ(settings.volume, 1.0F);
+}
+
+// The keys are spelled out: stores written by earlier builds must keep reading.
+struct RangeCase {
+  const char* key;
+  int stored;
+  bool kept;  // in range; otherwise it reads as the default
+};
+
+class DesktopSettingsRange : public DesktopSettingsTest, public ::testing::WithParamInterface<RangeCase> {};
+
+int Read(const DesktopSettings& settings, const std::string& key) {
+  if (key == "hunt.settings.window_width") return settings.windowWidth;
+  if (key == "hunt.settings.window_height") return settings.windowHeight;
+  if (key == "hunt.settings.fullscreen") return settings.fullscreen ? 1 : 0;
+  if (key == "hunt.settings.mouse_sensitivity_percent") return settings.sensitivityPercent();
+  if (key == "hunt.settings.invert_y") return settings.invertY ? 1 : 0;
+  return settings.volumePercent();
+}
+
+TEST_P(DesktopSettingsRange, ReadsValuesInRangeAndTheDefaultOtherwise) {
+  const RangeCase& c = GetParam();
+  const int fallback = Read(DesktopSettings::Load(), c.key);
+  store.SetInt(c.key, c.stored);
+  EXPECT_EQ(Read(DesktopSettings::Load(), c.key), c.kept ? c.stored : fallback);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKeyAtItsEnds, DesktopSettingsRange,
+    ::testing::Values(RangeCase{"hunt.settings.window_width", 640, true},
+                      RangeCase{"hunt.settings.window_width", 639, false},
+                      RangeCase{"hunt.settings.window_width", 7680, true},
+                      RangeCase{"hunt.settings.window_width", 7681, false},
+                      RangeCase{"hunt.settings.window_height", 360, true},
+                      RangeCase{"hunt.settings.window_height", 359, false},
+                      RangeCase{"hunt.settings.window_height", 4321, false},
+                      RangeCase{"hunt.settings.fullscreen", 1, true},
+                      RangeCase{"hunt.settings.fullscreen", 2, false},
+                      RangeCase{"hunt.settings.mouse_sensitivity_percent", 10, true},
+                      RangeCase{"hunt.settings.mouse_sensitivity_percent", 9, false},
+                      RangeCase{"hunt.settings.mouse_sensitivity_percent", 500, true},
+                      RangeCase{"hunt.settings.mouse_sensitivity_percent", 501, false},
+                      RangeCase{"hunt.settings.invert_y", 1, true},
+                      RangeCase{"hunt.settings.invert_y", -1, false},
+                      RangeCase{"hunt.settings.master_volume_percent", 0, true},
+                      RangeCase{"hunt.settings.master_volume_percent", -1, false},
+                      RangeCase{"hunt.settings.master_volume_percent", 101, false}));
+
+TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
+  DesktopSettings settings;
+  settings.windowWidth = 1600;
+  settings.windowHeight = 900;
+  settings.fullscreen = true;
+  settings.sensitivity = 2.5F;
+  settings.invertY = true;
+  settings.volume = 0.3F;
+  settings.Save();
+  EXPECT_EQ(store.GetInt(DesktopSettings::kSensitivity), 250);
+  EXPECT_EQ(store.GetInt(DesktopSettings::kVolume), 30);
+  const DesktopSettings loaded = DesktopSettings::Load();
+  EXPECT_EQ(loaded.windowWidth, 1600);
+  EXPECT_EQ(loaded.windowHeight, 900);
+  EXPECT_TRUE(loaded.fullscreen);
+  EXPECT_EQ(loaded.sensitivityPercent(), 250);
+  EXPECT_TRUE(loaded.invertY);
+  EXPECT_EQ(loaded.volumePercent(), 30);
+}
+
+TEST_F(DesktopSettingsTest, SingleStoresClampPercentagesToTheirRange) {
+  DesktopSettings::StoreSensitivityPercent(5);
+  EXPECT_EQ(store.GetInt(DesktopSettings::kSensitivity), 10);
+  DesktopSettings::StoreSensitivityPercent(900);
+  EXPECT_EQ(store.GetInt(DesktopSettings::kSensitivity), 500);
+  DesktopSettings::StoreVolumePercent(-10);
+  EXPECT_EQ(store.GetInt(DesktopSettings::kVolume), 0);
+  DesktopSettings::StoreVolumePercent(110);
+  EXPECT_EQ(store.GetInt(DesktopSettings::kVolume), 100);
+}
+
+TEST_F(DesktopSettingsTest, EveryStoreMovesTheVersionAndReadsDoNot) {
+  const std::uint64_t start = DesktopSettings::Version();
+  DesktopSettings::Load();
+  EXPECT_EQ(DesktopSettings::Version(), start);
+  DesktopSettings::StoreInvertY(true);
+  const std::uint64_t afterInvert = DesktopSettings::Version();
+  EXPECT_NE(afterInvert, start);
+  DesktopSettings::StoreFullscreen(false);
+  EXPECT_NE(DesktopSettings::Version(), afterInvert);
+  const std::uint64_t beforeSave = DesktopSettings::Version();
+  DesktopSettings::Load().Save();
+  EXPECT_NE(DesktopSettings::Version(), beforeSave);
+}
+
+}  // namespace
+}  // namespace platform

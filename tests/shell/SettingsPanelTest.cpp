@@ -1,0 +1,166 @@
+#include "shell/SettingsPanel.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/DesktopSettings.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using game::SettingsPanel;
+using platform::DesktopSettings;
+
+// The test engine's memory store, counting flushes.
+class CountingStore final : public platform::PreferenceStore {
+ public:
+  explicit CountingStore(platform::PreferenceStore& inner) : inner_(inner) {}
+  int GetInt(std::string_view key, int defaultValue) const override { return inner_.GetInt(key, defaultValue); }
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+    return inner_.GetString(key, defaultValue);
+  }
+  bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+  void SetInt(std::string_view key, int value) override { inner_.SetInt(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { inner_.SetString(key, value); }
+  void DeleteKey(std::string_view key) override { inner_.DeleteKey(key); }
+  void DeleteAll() override { inner_.DeleteAll(); }
+  bool Save() override {
+    ++saves;
+    return inner_.Save();
+  }
+
+  int saves = 0;
+
+ private:
+  platform::PreferenceStore& inner_;
+};
+
+class SettingsPanelTest : public ::testing::Test {
+ protected:
+  SettingsPanelTest() {
+    platform::PlayerPrefs::Use(&store);
+    t.engine.SetBuildList({{"Menu", [this] { Build(); }}});
+  }
+  ~SettingsPanelTest() override { platform::PlayerPrefs::Use(&t.prefs); }
+
+  void Build() {
+    platform::GameObject& root = *platform::GameObject::Create("SettingsPanel");
+    panel = &root.AddComponent<SettingsPanel>();
+    panel->sensitivityLabel = &Label(root, "Sensitivity");
+    panel->invertYLabel = &Label(root, "InvertY");
+    panel->volumeLabel = &Label(root, "Volume");
+    panel->fullscreenLabel = &Label(root, "Fullscreen");
+    root.SetActive(false);
+  }
+  static platform::Text& Label(platform::GameObject& parent, const char* name) {
+    return platform::GameObject::Create(name, &parent)->AddComponent<platform::Text>();
+  }
+
+  // Opens the scene with these stored first, then shows the panel.
+  void Open(std::initializer_list<std::pair<const char*, int>> stored = {}) {
+    for (const auto& [key, value] : stored) t.prefs.SetInt(key, value);
+    t.engine.OpenScene(0);
+    t.Tick();
+    Show();
+  }
+  void Show() {
+    panel->gameObject().SetActive(true);
+    t.Tick();
+  }
+  std::string Text(const char* name) const {
+    return panel->gameObject().Find(name)->GetComponent<platform::Text>()->text;
+  }
+
+  testsupport::TestEngine t;
+  CountingStore store{t.prefs};
+  SettingsPanel* panel = nullptr;
+};
+
+using Action = void (SettingsPanel::*)();
+
+struct StepCase {
+  const char* name;
+  const char* key;
+  int stored;  // -1: nothing stored
+  Action action;
+  int expected;
+  const char* label;
+  const char* expectedText;
+};
+
+class SettingsPanelSteps : public SettingsPanelTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(SettingsPanelSteps, StoresTheNewValueFlushesItAndShowsIt) {
+  const StepCase& c = GetParam();
+  if (c.stored >= 0) {
+    Open({{c.key, c.stored}});
+  } else {
+    Open();
+  }
+  const int savesBefore = store.saves;
+  (panel->*c.action)();
+  EXPECT_EQ(t.prefs.GetInt(c.key, -1), c.expected);
+  EXPECT_EQ(store.saves, savesBefore + 1);
+  EXPECT_EQ(Text(c.label), c.expectedText) << "shown at once, before the next frame";
+}
+
+constexpr const char* kSensitivity = DesktopSettings::kSensitivity;
+constexpr const char* kVolume = DesktopSettings::kVolume;
+constexpr const char* kInvertY = DesktopSettings::kInvertY;
+constexpr const char* kFullscreen = DesktopSettings::kFullscreen;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryControl, SettingsPanelSteps,
+    ::testing::Values(
+        StepCase{"SensitivityUpFromTheDefault", kSensitivity, -1, &SettingsPanel::SensitivityUp, 110, "Sensitivity", "Sensitivity: 110%"},
+        StepCase{"SensitivityDown", kSensitivity, 100, &SettingsPanel::SensitivityDown, 90, "Sensitivity", "Sensitivity: 90%"},
+        StepCase{"SensitivityStopsAtTheTop", kSensitivity, 500, &SettingsPanel::SensitivityUp, 500, "Sensitivity", "Sensitivity: 500%"},
+        StepCase{"SensitivityStopsAtTheBottom", kSensitivity, 10, &SettingsPanel::SensitivityDown, 10, "Sensitivity", "Sensitivity: 10%"},
+        StepCase{"SensitivityOffTheStepsClampsToo", kSensitivity, 15, &SettingsPanel::SensitivityDown, 10, "Sensitivity", "Sensitivity: 10%"},
+        StepCase{"SensitivityOutOfRangeStepsFromTheDefault", kSensitivity, 900, &SettingsPanel::SensitivityUp, 110, "Sensitivity", "Sensitivity: 110%"},
+        StepCase{"VolumeDownFromTheDefault", kVolume, -1, &SettingsPanel::VolumeDown, 90, "Volume", "Volume: 90%"},
+        StepCase{"VolumeUp", kVolume, 70, &SettingsPanel::VolumeUp, 80, "Volume", "Volume: 80%"},
+        StepCase{"VolumeStopsAtTheTop", kVolume, 100, &SettingsPanel::VolumeUp, 100, "Volume", "Volume: 100%"},
+        StepCase{"VolumeStopsAtSilence", kVolume, 0, &SettingsPanel::VolumeDown, 0, "Volume", "Volume: 0%"},
+        StepCase{"InvertYOn", kInvertY, -1, &SettingsPanel::ToggleInvertY, 1, "InvertY", "Invert Y: On"},
+        StepCase{"InvertYOff", kInvertY, 1, &SettingsPanel::ToggleInvertY, 0, "InvertY", "Invert Y: Off"},
+        StepCase{"FullscreenOn", kFullscreen, 0, &SettingsPanel::ToggleFullscreen, 1, "Fullscreen", "Fullscreen: On"},
+        StepCase{"FullscreenOff", kFullscreen, 1, &SettingsPanel::ToggleFullscreen, 0, "Fullscreen", "Fullscreen: Off"}),
+    [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SettingsPanelTest, ShowsTheStoredValuesWhenItOpens) {
+  Open({{kSensitivity, 250}, {kInvertY, 1}, {kVolume, 40}, {kFullscreen, 0}});
+  EXPECT_EQ(Text("Sensitivity"), "Sensitivity: 250%");
+  EXPECT_EQ(Text("InvertY"), "Invert Y: On");
+  EXPECT_EQ(Text("Volume"), "Volume: 40%");
+  EXPECT_EQ(Text("Fullscreen"), "Fullscreen: Off");
+}
+
+TEST_F(SettingsPanelTest, TheFullscreenLabelFollowsTheWindowWhileClosedAndWhileOpen) {
+  Open();
+  panel->Back();
+  DesktopSettings::StoreFullscreen(true);  // F11 while the panel was closed
+  Show();
+  EXPECT_EQ(Text("Fullscreen"), "Fullscreen: On");
+  DesktopSettings::StoreFullscreen(false);  // F11 with the panel up
+  t.Tick();
+  EXPECT_EQ(Text("Fullscreen"), "Fullscreen: Off");
+}
+
+TEST_F(SettingsPanelTest, BackAndTheBackKeyCloseIt) {
+  Open();
+  panel->Back();
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  Show();
+  platform::Input::Press(platform::KeyCode::Escape);
+  t.Tick();
+  platform::Input::Release(platform::KeyCode::Escape);
+  t.Tick();
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+}  // namespace
