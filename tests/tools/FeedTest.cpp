@@ -2,6 +2,7 @@
 // remote-values service for the ordinary answers, and small hostile servers
 // for the answers a broken or unfriendly service might give.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -41,7 +42,12 @@ class HostileServer {
   explicit HostileServer(httplib::Server::Handler answer) {
     server_.Get("/exec", std::move(answer));
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] {
+      server_.listen_after_bind();
+      listenEnded_ = true;
+    });
+    // A stop before the loop runs would be missed and leave the loop waiting for ever.
+    while (!server_.is_running() && !listenEnded_) std::this_thread::yield();
   }
   ~HostileServer() {
     server_.stop();
@@ -52,6 +58,7 @@ class HostileServer {
  private:
   httplib::Server server_;
   int port_ = -1;
+  std::atomic<bool> listenEnded_{false};
   std::thread thread_;
 };
 

@@ -1,9 +1,10 @@
 #include "RemoteValuesService.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -54,6 +55,7 @@ struct RemoteValuesService::Server {
   std::string host;
   int port = -1;
   std::thread thread;
+  std::atomic<bool> listenEnded{false};
 
   void GetData(const httplib::Request& request, httplib::Response& response) const {
     if (!SamePassword(request.get_param_value("pass"), options.password)) {
@@ -114,7 +116,13 @@ void RemoteValuesService::Listen() { server_->http.listen_after_bind(); }
 
 void RemoteValuesService::Start() {
   // The socket is bound, so connections wait in its backlog until the loop accepts them.
-  server_->thread = std::thread([this] { Listen(); });
+  server_->listenEnded = false;
+  server_->thread = std::thread([this] {
+    Listen();
+    server_->listenEnded = true;
+  });
+  // A stop before the loop runs would be missed and leave the loop waiting for ever.
+  while (!server_->http.is_running() && !server_->listenEnded) std::this_thread::yield();
 }
 
 void RemoteValuesService::Stop() {
