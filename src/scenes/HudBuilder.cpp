@@ -93,10 +93,12 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
 
 void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& bar = UiBuilder::Panel(canvas, "HUD", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
-  hud.hudWaveText = &Readout(bar, "Wave", {0.08F, 0.94F}, "Wave");
-  hud.hudEnemyText = &Readout(bar, "Enemies", {0.24F, 0.94F}, "Monsters");
-  hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, 0.94F}, "Headshots");
-  hud.hudTimeText = &Readout(bar, "Time", {0.56F, 0.94F}, "Time");
+  // The top row sits under the small banner the menu leaves showing at the top of the screen.
+  constexpr float kTopRow = 0.87F;
+  hud.hudWaveText = &Readout(bar, "Wave", {0.08F, kTopRow}, "Wave");
+  hud.hudEnemyText = &Readout(bar, "Enemies", {0.24F, kTopRow}, "Monsters");
+  hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, kTopRow}, "Headshots");
+  hud.hudTimeText = &Readout(bar, "Time", {0.56F, kTopRow}, "Time");
   hud.ammoText = &Readout(bar, "Ammo", {0.9F, 0.08F}, "Ammo");
   hud.cameraText = &Readout(bar, "Cameras", {0.1F, 0.08F}, "Cameras");
   hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat");
@@ -106,7 +108,7 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
   health.type = platform::Image::Type::Filled;
   hud.playerHealth = &health;
-  platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, 0.94F}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
+  platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, kTopRow}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
   for (int i = 0; i < 3; ++i) {
     auto& star = UiBuilder::Panel(stars, "Star_" + std::to_string(i), UiBuilder::At({0.2F + 0.3F * static_cast<float>(i), 0.5F}, {0, 0}, {60, 60}),
                                   {1.0F, 0.85F, 0.1F, 1.0F});
@@ -114,7 +116,7 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   }
   // The reticle itself is drawn from the player's state; this marks its place for the camera views.
   UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0});
-  Bind(bar, "PauseButton", UiBuilder::At({0.95F, 0.94F}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});
+  Bind(bar, "PauseButton", UiBuilder::At({0.95F, kTopRow}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});
   UiBuilder::Button(bar, "PickupButton", UiBuilder::At({0.75F, 0.3F}, {0, 0}, {160, 90}), "Pick Up", [] {});
   hud.pickupButton = bar.Find("PickupButton");
 }

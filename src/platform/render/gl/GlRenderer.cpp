@@ -26,7 +26,7 @@ namespace {
 // The minimap: a square at the left under the HUD's top row, this many metres from its centre to its edge.
 constexpr float kMinimapRange = 60.0F;
 constexpr float kMinimapSide = 180.0F;
-constexpr glm::vec2 kMinimapCorner{16.0F, 96.0F};
+constexpr glm::vec2 kMinimapCorner{16.0F, 140.0F};
 constexpr float kHitMarkerSeconds = 0.2F;
 
 }  // namespace
