@@ -80,13 +80,25 @@ class SettingsPanelTest : public ::testing::Test {
   SettingsPanel* panel = nullptr;
 };
 
-using Action = void (SettingsPanel::*)();
+// The panel's buttons, by what they do.
+enum class Press { SensitivityUp, SensitivityDown, InvertY, VolumeUp, VolumeDown, Fullscreen };
+
+void PressOn(SettingsPanel& panel, Press button) {
+  switch (button) {
+    case Press::SensitivityUp: panel.SensitivityUp(); break;
+    case Press::SensitivityDown: panel.SensitivityDown(); break;
+    case Press::InvertY: panel.ToggleInvertY(); break;
+    case Press::VolumeUp: panel.VolumeUp(); break;
+    case Press::VolumeDown: panel.VolumeDown(); break;
+    case Press::Fullscreen: panel.ToggleFullscreen(); break;
+  }
+}
 
 struct StepCase {
   const char* name;
   const char* key;
   int stored;  // -1: nothing stored
-  Action action;
+  Press button;
   int expected;
   const char* label;
   const char* expectedText;
@@ -102,7 +114,7 @@ TEST_P(SettingsPanelSteps, StoresTheNewValueFlushesItAndShowsIt) {
     Open();
   }
   const int savesBefore = store.saves;
-  (panel->*c.action)();
+  PressOn(*panel, c.button);
   EXPECT_EQ(t.prefs.GetInt(c.key, -1), c.expected);
   EXPECT_EQ(store.saves, savesBefore + 1);
   EXPECT_EQ(Text(c.label), c.expectedText) << "shown at once, before the next frame";
@@ -116,20 +128,20 @@ constexpr const char* kFullscreen = DesktopSettings::kFullscreen;
 INSTANTIATE_TEST_SUITE_P(
     EveryControl, SettingsPanelSteps,
     ::testing::Values(
-        StepCase{"SensitivityUpFromTheDefault", kSensitivity, -1, &SettingsPanel::SensitivityUp, 110, "Sensitivity", "Sensitivity: 110%"},
-        StepCase{"SensitivityDown", kSensitivity, 100, &SettingsPanel::SensitivityDown, 90, "Sensitivity", "Sensitivity: 90%"},
-        StepCase{"SensitivityStopsAtTheTop", kSensitivity, 500, &SettingsPanel::SensitivityUp, 500, "Sensitivity", "Sensitivity: 500%"},
-        StepCase{"SensitivityStopsAtTheBottom", kSensitivity, 10, &SettingsPanel::SensitivityDown, 10, "Sensitivity", "Sensitivity: 10%"},
-        StepCase{"SensitivityOffTheStepsClampsToo", kSensitivity, 15, &SettingsPanel::SensitivityDown, 10, "Sensitivity", "Sensitivity: 10%"},
-        StepCase{"SensitivityOutOfRangeStepsFromTheDefault", kSensitivity, 900, &SettingsPanel::SensitivityUp, 110, "Sensitivity", "Sensitivity: 110%"},
-        StepCase{"VolumeDownFromTheDefault", kVolume, -1, &SettingsPanel::VolumeDown, 90, "Volume", "Volume: 90%"},
-        StepCase{"VolumeUp", kVolume, 70, &SettingsPanel::VolumeUp, 80, "Volume", "Volume: 80%"},
-        StepCase{"VolumeStopsAtTheTop", kVolume, 100, &SettingsPanel::VolumeUp, 100, "Volume", "Volume: 100%"},
-        StepCase{"VolumeStopsAtSilence", kVolume, 0, &SettingsPanel::VolumeDown, 0, "Volume", "Volume: 0%"},
-        StepCase{"InvertYOn", kInvertY, -1, &SettingsPanel::ToggleInvertY, 1, "InvertY", "Invert Y: On"},
-        StepCase{"InvertYOff", kInvertY, 1, &SettingsPanel::ToggleInvertY, 0, "InvertY", "Invert Y: Off"},
-        StepCase{"FullscreenOn", kFullscreen, 0, &SettingsPanel::ToggleFullscreen, 1, "Fullscreen", "Fullscreen: On"},
-        StepCase{"FullscreenOff", kFullscreen, 1, &SettingsPanel::ToggleFullscreen, 0, "Fullscreen", "Fullscreen: Off"}),
+        StepCase{"SensitivityUpFromTheDefault", kSensitivity, -1, Press::SensitivityUp, 110, "Sensitivity", "Sensitivity: 110%"},
+        StepCase{"SensitivityDown", kSensitivity, 100, Press::SensitivityDown, 90, "Sensitivity", "Sensitivity: 90%"},
+        StepCase{"SensitivityStopsAtTheTop", kSensitivity, 500, Press::SensitivityUp, 500, "Sensitivity", "Sensitivity: 500%"},
+        StepCase{"SensitivityStopsAtTheBottom", kSensitivity, 10, Press::SensitivityDown, 10, "Sensitivity", "Sensitivity: 10%"},
+        StepCase{"SensitivityOffTheStepsClampsToo", kSensitivity, 15, Press::SensitivityDown, 10, "Sensitivity", "Sensitivity: 10%"},
+        StepCase{"SensitivityOutOfRangeStepsFromTheDefault", kSensitivity, 900, Press::SensitivityUp, 110, "Sensitivity", "Sensitivity: 110%"},
+        StepCase{"VolumeDownFromTheDefault", kVolume, -1, Press::VolumeDown, 90, "Volume", "Volume: 90%"},
+        StepCase{"VolumeUp", kVolume, 70, Press::VolumeUp, 80, "Volume", "Volume: 80%"},
+        StepCase{"VolumeStopsAtTheTop", kVolume, 100, Press::VolumeUp, 100, "Volume", "Volume: 100%"},
+        StepCase{"VolumeStopsAtSilence", kVolume, 0, Press::VolumeDown, 0, "Volume", "Volume: 0%"},
+        StepCase{"InvertYOn", kInvertY, -1, Press::InvertY, 1, "InvertY", "Invert Y: On"},
+        StepCase{"InvertYOff", kInvertY, 1, Press::InvertY, 0, "InvertY", "Invert Y: Off"},
+        StepCase{"FullscreenOn", kFullscreen, 0, Press::Fullscreen, 1, "Fullscreen", "Fullscreen: On"},
+        StepCase{"FullscreenOff", kFullscreen, 1, Press::Fullscreen, 0, "Fullscreen", "Fullscreen: Off"}),
     [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SettingsPanelTest, ShowsTheStoredValuesWhenItOpens) {
