@@ -36,8 +36,9 @@ void Bind(platform::GameObject& parent, const char* name, const UiBuilder::Place
 }
 
 platform::GameObject& Dialog(platform::GameObject& canvas, const char* name, const char* title) {
-  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 560}), kDialogColor).gameObject();
-  UiBuilder::Label(dialog, "Title", UiBuilder::At({0.5F, 0.9F}, {0, 0}, {700, 70}), title, 48);
+  // Narrow enough to clear the medium banner every dialog asks for at the bottom right.
+  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {680, 560}), kDialogColor).gameObject();
+  UiBuilder::Label(dialog, "Title", UiBuilder::At({0.5F, 0.9F}, {0, 0}, {640, 70}), title, 48);
   dialog.SetActive(false);
   return dialog;
 }
@@ -50,7 +51,7 @@ platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec
 
 void BuildStartDialog(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& dialog = Dialog(canvas, "StartDialog", "Hunt");
-  hud.startLevelText = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {700, 160}), "", 30);
+  hud.startLevelText = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 160}), "", 30);
   Bind(dialog, "StartButton", UiBuilder::At({0.5F, 0.2F}, {0, 0}, {320, 90}), "Start", hud, {&Hud::OnCLickLevelStart});
   hud.levelsStartDialog = &dialog;
 }
@@ -70,7 +71,7 @@ void BuildPauseDialog(platform::GameObject& canvas, Hud& hud) {
 
 void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& dialog = Dialog(canvas, "GameOverDialog", "Level Failed");
-  hud.gameOverMessage = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {700, 80}), "", 32);
+  hud.gameOverMessage = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {640, 80}), "", 32);
   // The continue: the ad first, then the level goes on.
   Bind(dialog, "ContinueButton", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {360, 80}), "Continue", hud,
        {&Hud::OnCLickWatchVideo, &Hud::OnVideoComplete});
