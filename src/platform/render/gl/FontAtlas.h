@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,6 +33,8 @@ class FontAtlas {
 
   // Atlas pixels (kSize x kSize coverage).
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Hands the pixels over (to the GPU's copy) and keeps only the glyph table.
+  std::vector<std::uint8_t> TakePixels() { return std::move(pixels_); }
 
   // Layout at `pixelSize`: line height, width of a line, lines wrapped to `maxWidth`.
   float LineHeight(float pixelSize) const;

@@ -119,7 +119,7 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
   }
   // Without the font, rectangles still draw (they never sample the atlas).
   font_.Load(fontFile);
-  std::vector<std::uint8_t> pixels = font_.pixels();
+  std::vector<std::uint8_t> pixels = font_.TakePixels();
   if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
