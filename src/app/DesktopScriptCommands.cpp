@@ -47,13 +47,17 @@ bool DesktopScriptCommands::Handles(const Words& words) const {
 }
 
 bool DesktopScriptCommands::Run(const Words& words, std::string& reason) {
+  if (runner_ == nullptr) {
+    reason = "needs the window; this run is headless";
+    return false;
+  }
   if (words[0] == "window") return Window(words, reason);
   if (words[0] == "pointer") return Pointer(words, reason);
   return ExpectSize(words, reason);
 }
 
 bool DesktopScriptCommands::Window(const Words& words, std::string& reason) {
-  platform::GlWindow& window = runner_.window();
+  platform::GlWindow& window = runner_->window();
   if (words.size() == 4 && words[1] == "size") {
     glm::ivec2 size;
     if (!ParseSize(words[2], words[3], size)) return Usage(reason, "window size W H (64 to 8192)");
@@ -72,7 +76,7 @@ bool DesktopScriptCommands::Pointer(const Words& words, std::string& reason) {
   if (words.size() != 4 || words[1] != "click" || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
     return Usage(reason, "pointer click X Y (fractions of the window)");
   }
-  platform::GlWindow& window = runner_.window();
+  platform::GlWindow& window = runner_->window();
   const glm::ivec2 point(glm::vec2(window.size()) * at);
   platform::SdlEventInjector::Click(window.id(), point);
   return true;
@@ -83,7 +87,7 @@ bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) 
   if (words.size() != 5 || words[2] != "size" || !ParseSize(words[3], words[4], expected)) {
     return Usage(reason, "expect window size W H");
   }
-  const glm::ivec2 size = runner_.window().size();
+  const glm::ivec2 size = runner_->window().size();
   if (size == expected) return true;
   reason = "the window is " + std::to_string(size.x) + "x" + std::to_string(size.y);
   return false;

@@ -5,7 +5,8 @@
 //   window focus lost|gained      the window loses or regains the focus
 //   pointer click X Y             a left click at X, Y (fractions of the window, 0..1)
 //   expect window size W H        the window is W x H pixels
-// Events go through SDL's queue and reach the game on the next frame.
+// Events go through SDL's queue and reach the game on the next frame. Without
+// a runner (a headless run) each of them fails and says why.
 
 #include "platform/script/ScriptCommands.h"
 
@@ -15,7 +16,7 @@ class DesktopRunner;
 
 class DesktopScriptCommands : public platform::ScriptCommands {
  public:
-  explicit DesktopScriptCommands(DesktopRunner& runner) : runner_(runner) {}
+  explicit DesktopScriptCommands(DesktopRunner* runner) : runner_(runner) {}
 
   bool Handles(const Words& words) const override;
   bool Run(const Words& words, std::string& reason) override;
@@ -25,7 +26,7 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool Pointer(const Words& words, std::string& reason);
   bool ExpectSize(const Words& words, std::string& reason);
 
-  DesktopRunner& runner_;
+  DesktopRunner* runner_;
 };
 
 }  // namespace app

@@ -103,7 +103,9 @@ int GameSession::Run() {
 
 int GameSession::RunScript() {
   HeadlessRunner runner(*engine_, *device_);
+  DesktopScriptCommands windowCommands(nullptr);
   platform::ScriptConsole console(*engine_, [&runner](int frames) { runner.Run(frames); }, std::cout);
+  console.Extend(windowCommands);
   const bool passed = console.RunFile(options_.script);
   if (passed && !console.quitRequested() && options_.frames > 0) runner.Run(options_.frames);
   return passed ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -139,7 +141,7 @@ bool GameSession::OpenDesktop() {
 int GameSession::RunDesktop() {
   int exitCode = EXIT_SUCCESS;
   if (!options_.script.empty()) {
-    DesktopScriptCommands windowCommands(*desktop_);
+    DesktopScriptCommands windowCommands(desktop_.get());
     platform::ScriptConsole console(*engine_, [this](int frames) { desktop_->Run(frames); }, std::cout);
     console.Extend(windowCommands);
     const bool passed = console.RunFile(options_.script);
