@@ -82,9 +82,11 @@ void BuildUpdatePrompt() {
 }  // namespace
 
 void BuildShellObjects() {
-  BuildRemoteValues();
-  BuildRatePrompt();
+  // The update prompt starts first: it judges the version stored by an earlier run, and a fast
+  // answer to this run's fetch must not reach it in the same frame.
   BuildUpdatePrompt();
+  BuildRatePrompt();
+  BuildRemoteValues();
 }
 
 }  // namespace scenes
