@@ -1,41 +1,28 @@
 #include "app/DesktopScriptCommands.h"
 
-#include <charconv>
-#include <cmath>
-
 #include <glm/vec2.hpp>
 
 #include "app/DesktopRunner.h"
 #include "platform/input/SdlEventInjector.h"
 #include "platform/render/gl/GlWindow.h"
+#include "platform/script/ScriptWords.h"
 
 namespace app {
 namespace {
+
+using platform::ScriptWords;
 
 // Sizes a script may ask for; a typo should not ask X for a window of a million pixels.
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
-bool ParseInt(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
-}
-
-bool ParseFraction(const std::string& text, float& value) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end && std::isfinite(value) && value >= 0.0F && value <= 1.0F;
+bool ParseFraction(const std::string& word, float& value) {
+  return ScriptWords::ParseNumber(word, value) && value >= 0.0F && value <= 1.0F;
 }
 
 bool ParseSize(const std::string& width, const std::string& height, glm::ivec2& size) {
-  return ParseInt(width, size.x) && ParseInt(height, size.y) && size.x >= kSmallestSide && size.y >= kSmallestSide &&
-         size.x <= kLargestSide && size.y <= kLargestSide;
-}
-
-bool Usage(std::string& reason, const char* usage) {
-  reason = std::string("usage: ") + usage;
-  return false;
+  return ScriptWords::ParseInt(width, size.x) && ScriptWords::ParseInt(height, size.y) && size.x >= kSmallestSide &&
+         size.y >= kSmallestSide && size.x <= kLargestSide && size.y <= kLargestSide;
 }
 
 }  // namespace
@@ -60,7 +47,7 @@ bool DesktopScriptCommands::Window(const Words& words, std::string& reason) {
   platform::GlWindow& window = runner_->window();
   if (words.size() == 4 && words[1] == "size") {
     glm::ivec2 size;
-    if (!ParseSize(words[2], words[3], size)) return Usage(reason, "window size W H (64 to 8192)");
+    if (!ParseSize(words[2], words[3], size)) return ScriptWords::Usage(reason, "window size W H (64 to 8192)");
     window.SetSize(size);
     return true;
   }
@@ -68,13 +55,13 @@ bool DesktopScriptCommands::Window(const Words& words, std::string& reason) {
     platform::SdlEventInjector::Focus(window.id(), words[2] == "gained");
     return true;
   }
-  return Usage(reason, "window size W H | window focus lost|gained");
+  return ScriptWords::Usage(reason, "window size W H | window focus lost|gained");
 }
 
 bool DesktopScriptCommands::Pointer(const Words& words, std::string& reason) {
   glm::vec2 at;
   if (words.size() != 4 || words[1] != "click" || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
-    return Usage(reason, "pointer click X Y (fractions of the window)");
+    return ScriptWords::Usage(reason, "pointer click X Y (fractions of the window)");
   }
   platform::GlWindow& window = runner_->window();
   const glm::ivec2 point(glm::vec2(window.size()) * at);
@@ -85,7 +72,7 @@ bool DesktopScriptCommands::Pointer(const Words& words, std::string& reason) {
 bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) {
   glm::ivec2 expected;
   if (words.size() != 5 || words[2] != "size" || !ParseSize(words[3], words[4], expected)) {
-    return Usage(reason, "expect window size W H");
+    return ScriptWords::Usage(reason, "expect window size W H");
   }
   const glm::ivec2 size = runner_->window().size();
   if (size == expected) return true;

@@ -7,6 +7,7 @@
 
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SandboxAdNetwork.h"
+#include "platform/script/ScriptWords.h"
 
 namespace platform {
 namespace {
@@ -43,11 +44,6 @@ std::optional<AdFormat> ParseFormat(std::string_view word) {
     if (word == AdFormatName(format)) return format;
   }
   return std::nullopt;
-}
-
-bool Usage(std::string& reason, std::string_view usage) {
-  reason = "usage: " + std::string(usage);
-  return false;
 }
 
 SandboxAdNetwork* Sandbox(std::string& reason) {
@@ -88,17 +84,17 @@ bool AdScriptCommands::Ads(const Words& words, std::string& reason) {
     return true;
   }
   if (words.size() >= 2 && words.size() <= 3 && words[1] == "close") {
-    if (words.size() == 3 && words[2] != "noreward") return Usage(reason, "ads close [noreward]");
+    if (words.size() == 3 && words[2] != "noreward") return ScriptWords::Usage(reason, "ads close [noreward]");
     if (sandbox->CloseFullScreen(words.size() == 3)) return true;
     reason = "no full-screen ad is on screen";
     return false;
   }
-  return Usage(reason, "ads fill|fail UNIT|FORMAT, ads close [noreward]");
+  return ScriptWords::Usage(reason, "ads fill|fail UNIT|FORMAT, ads close [noreward]");
 }
 
 bool AdScriptCommands::App(const Words& words, std::string& reason) {
   if (words.size() != 2 || (words[1] != "background" && words[1] != "foreground")) {
-    return Usage(reason, "app background|foreground");
+    return ScriptWords::Usage(reason, "app background|foreground");
   }
   MobileAds::NotifyAppState(words[1] == "background" ? AppState::Background : AppState::Foreground);
   return true;
@@ -112,12 +108,12 @@ bool AdScriptCommands::Expect(const Words& words, std::string& reason) {
   if (what == "banner" || what == "nobanner") {
     const bool wanted = what == "banner";
     if ((wanted && (words.size() < 4 || words.size() > 5)) || (!wanted && words.size() > 4)) {
-      return Usage(reason, "expect ad banner POSITION [UNIT], expect ad nobanner [POSITION]");
+      return ScriptWords::Usage(reason, "expect ad banner POSITION [UNIT], expect ad nobanner [POSITION]");
     }
     std::optional<AdPosition> position;
     if (words.size() >= 4) {
       position = ParsePosition(words[3]);
-      if (!position) return Usage(reason, "POSITION: Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center");
+      if (!position) return ScriptWords::Usage(reason, "POSITION: Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center");
     }
     const std::string unit = words.size() == 5 ? words[4] : "";
     bool found = false;
@@ -137,13 +133,13 @@ bool AdScriptCommands::Expect(const Words& words, std::string& reason) {
       return false;
     }
     const std::optional<AdFormat> format = ParseFormat(words[3]);
-    if (!format) return Usage(reason, "FORMAT: banner, interstitial, rewarded, rewarded_interstitial, app_open, none");
+    if (!format) return ScriptWords::Usage(reason, "FORMAT: banner, interstitial, rewarded, rewarded_interstitial, app_open, none");
     if (screen.fullScreen == format) return true;
     reason = screen.fullScreen ? std::string("on screen: ") + AdFormatName(*screen.fullScreen)
                                : std::string("no full-screen ad is on screen");
     return false;
   }
-  return Usage(reason, "expect ad banner|nobanner|fullscreen ...");
+  return ScriptWords::Usage(reason, "expect ad banner|nobanner|fullscreen ...");
 }
 
 }  // namespace platform

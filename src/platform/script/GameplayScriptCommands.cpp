@@ -1,6 +1,5 @@
 #include "platform/script/GameplayScriptCommands.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -17,6 +16,7 @@
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/render/Camera.h"
+#include "platform/script/ScriptWords.h"
 
 namespace platform {
 namespace {
@@ -24,17 +24,6 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kMaxShots = 1000;
 constexpr double kMaxHoldSeconds = 600.0;
-
-bool ParseDouble(const std::string& word, double& out) {
-  const char* end = word.data() + word.size();
-  auto result = std::from_chars(word.data(), end, out);
-  return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
-}
-
-bool Usage(std::string& reason, const char* usage) {
-  reason = std::string("usage: ") + usage;
-  return false;
-}
 
 PlayerController* Player() { return Object::FindObjectOfType<PlayerController>(); }
 
@@ -79,7 +68,7 @@ bool GameplayScriptCommands::Run(Engine& engine, const RunFrames& runFrames, con
 }
 
 bool GameplayScriptCommands::Aim(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason) {
-  if (words.size() != 2) return Usage(reason, "aim PATH");
+  if (words.size() != 2) return ScriptWords::Usage(reason, "aim PATH");
   GameObject* target = engine.FindPath(words[1]);
   if (target == nullptr) {
     reason = "no object at " + words[1];
@@ -105,8 +94,8 @@ bool GameplayScriptCommands::Aim(Engine& engine, const RunFrames& runFrames, con
 
 bool GameplayScriptCommands::Fire(const RunFrames& runFrames, const Words& words, std::string& reason) {
   double shots = 1.0;
-  if (words.size() > 2 || (words.size() == 2 && (!ParseDouble(words[1], shots) || shots < 1.0 || shots > kMaxShots))) {
-    return Usage(reason, "fire [SHOTS]");
+  if (words.size() > 2 || (words.size() == 2 && (!ScriptWords::ParseNumber(words[1], shots) || shots < 1.0 || shots > kMaxShots))) {
+    return ScriptWords::Usage(reason, "fire [SHOTS]");
   }
   PlayerController* player = Player();
   WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
@@ -130,8 +119,8 @@ bool GameplayScriptCommands::Fire(const RunFrames& runFrames, const Words& words
 
 bool GameplayScriptCommands::Hold(const RunFrames& runFrames, const Words& words, std::string& reason) {
   double seconds = 0.0;
-  if (words.size() != 3 || !ParseDouble(words[2], seconds) || seconds < 0.0 || seconds > kMaxHoldSeconds) {
-    return Usage(reason, "hold KEY SECONDS");
+  if (words.size() != 3 || !ScriptWords::ParseNumber(words[2], seconds) || seconds < 0.0 || seconds > kMaxHoldSeconds) {
+    return ScriptWords::Usage(reason, "hold KEY SECONDS");
   }
   const KeyCode key = KeyCodeFromName(words[1]);
   if (key == KeyCode::None) {
@@ -148,7 +137,7 @@ bool GameplayScriptCommands::Hold(const RunFrames& runFrames, const Words& words
 bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::string& reason) {
   const char* usage = "damage PATH AMOUNT [head] [explosion] [attacker PATH]";
   double amount = 0.0;
-  if (words.size() < 3 || !ParseDouble(words[2], amount) || amount < 0.0) return Usage(reason, usage);
+  if (words.size() < 3 || !ScriptWords::ParseNumber(words[2], amount) || amount < 0.0) return ScriptWords::Usage(reason, usage);
   bool head = false;
   bool explosion = false;
   GameObject* attacker = nullptr;
@@ -164,7 +153,7 @@ bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::str
         return false;
       }
     } else {
-      return Usage(reason, usage);
+      return ScriptWords::Usage(reason, usage);
     }
   }
   GameObject* target = engine.FindPath(words[1]);
@@ -202,7 +191,7 @@ bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::str
 }
 
 bool GameplayScriptCommands::Invulnerable(const Words& words, std::string& reason) {
-  if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Usage(reason, "invulnerable on|off");
+  if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return ScriptWords::Usage(reason, "invulnerable on|off");
   PlayerController* player = Player();
   if (player == nullptr) {
     reason = "no player in the scene";
@@ -214,7 +203,7 @@ bool GameplayScriptCommands::Invulnerable(const Words& words, std::string& reaso
 
 bool GameplayScriptCommands::ExpectHealth(Engine& engine, const Words& words, std::string& reason) {
   double wanted = 0.0;
-  if (words.size() != 3 || !ParseDouble(words[2], wanted)) return Usage(reason, "expect-hp PATH VALUE");
+  if (words.size() != 3 || !ScriptWords::ParseNumber(words[2], wanted)) return ScriptWords::Usage(reason, "expect-hp PATH VALUE");
   GameObject* target = engine.FindPath(words[1]);
   if (target == nullptr) {
     reason = "no object at " + words[1];

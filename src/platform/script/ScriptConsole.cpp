@@ -1,6 +1,5 @@
 #include "platform/script/ScriptConsole.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <istream>
@@ -25,23 +24,6 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 // Longest wait a script may ask for; a typo like "wait 60000" should not hang CI.
 constexpr double kMaxWaitSeconds = 3600.0;
-
-bool ParseInt(std::string_view text, int& value) {
-  const auto* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
-}
-
-bool ParseNumber(std::string_view text, double& value) {
-  const auto* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
-}
-
-bool Usage(std::string& reason, std::string_view usage) {
-  reason = "usage: " + std::string(usage);
-  return false;
-}
 
 }  // namespace
 
@@ -96,29 +78,29 @@ bool ScriptConsole::Dispatch(const Words& words, std::string& reason) {
   if (AdScriptCommands::Handles(words)) return AdScriptCommands::Run(words, reason);
   if (command == "wait") {
     double seconds = 0.0;
-    if (words.size() != 2 || !ParseNumber(words[1], seconds) || seconds < 0.0 || seconds > kMaxWaitSeconds) {
-      return Usage(reason, "wait SECONDS (0 to 3600)");
+    if (words.size() != 2 || !ScriptWords::ParseNumber(words[1], seconds) || seconds < 0.0 || seconds > kMaxWaitSeconds) {
+      return ScriptWords::Usage(reason, "wait SECONDS (0 to 3600)");
     }
     runFrames_(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
     return true;
   }
   if (command == "frames") {
     int frames = 0;
-    if (words.size() != 2 || !ParseInt(words[1], frames) || frames < 0 ||
+    if (words.size() != 2 || !ScriptWords::ParseInt(words[1], frames) || frames < 0 ||
         frames > kMaxWaitSeconds * kFramesPerSecond) {
-      return Usage(reason, "frames N");
+      return ScriptWords::Usage(reason, "frames N");
     }
     runFrames_(frames);
     return true;
   }
   if (command == "click") {
-    if (words.size() != 2) return Usage(reason, "click PATH");
+    if (words.size() != 2) return ScriptWords::Usage(reason, "click PATH");
     return SceneQuery::Click(engine_, words[1], &reason);
   }
   if (command == "expect") return Expect(words, reason);
   if (command == "set") return SetPref(words, reason);
   if (command == "mark") {
-    if (words.size() != 2 || words[1] != "log") return Usage(reason, "mark log");
+    if (words.size() != 2 || words[1] != "log") return ScriptWords::Usage(reason, "mark log");
     mark_ = log_.Lines().size();
     return true;
   }
@@ -133,17 +115,17 @@ bool ScriptConsole::Dispatch(const Words& words, std::string& reason) {
 }
 
 bool ScriptConsole::Expect(const Words& words, std::string& reason) {
-  if (words.size() < 3) return Usage(reason, "expect scene|active|inactive|text|pref|log|no|timescale ...");
+  if (words.size() < 3) return ScriptWords::Usage(reason, "expect scene|active|inactive|text|pref|log|no|timescale ...");
   const std::string& what = words[1];
   if (what == "scene") {
-    if (words.size() != 3) return Usage(reason, "expect scene NAME");
+    if (words.size() != 3) return ScriptWords::Usage(reason, "expect scene NAME");
     const std::string& open = engine_.activeScene().name();
     if (open == words[2]) return true;
     reason = "the open scene is \"" + open + "\"";
     return false;
   }
   if (what == "active" || what == "inactive") {
-    if (words.size() != 3) return Usage(reason, "expect active|inactive PATH");
+    if (words.size() != 3) return ScriptWords::Usage(reason, "expect active|inactive PATH");
     const GameObject* object = SceneQuery::Find(engine_, words[2]);
     if (object == nullptr) {
       reason = "no object at this path";
@@ -154,7 +136,7 @@ bool ScriptConsole::Expect(const Words& words, std::string& reason) {
     return false;
   }
   if (what == "text") {
-    if (words.size() != 4) return Usage(reason, "expect text PATH \"TEXT\"");
+    if (words.size() != 4) return ScriptWords::Usage(reason, "expect text PATH \"TEXT\"");
     const GameObject* object = SceneQuery::Find(engine_, words[2]);
     const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
     if (text == nullptr) {
@@ -167,16 +149,16 @@ bool ScriptConsole::Expect(const Words& words, std::string& reason) {
   }
   if (what == "pref") return ExpectPref(words, reason);
   if (what == "log") {
-    if (words.size() != 3) return Usage(reason, "expect log \"TEXT\"");
+    if (words.size() != 3) return ScriptWords::Usage(reason, "expect log \"TEXT\"");
     return ExpectLog(words[2], true, reason);
   }
   if (what == "no") {
-    if (words.size() != 4 || words[2] != "log") return Usage(reason, "expect no log \"TEXT\"");
+    if (words.size() != 4 || words[2] != "log") return ScriptWords::Usage(reason, "expect no log \"TEXT\"");
     return ExpectLog(words[3], false, reason);
   }
   if (what == "timescale") {
     double expected = 0.0;
-    if (words.size() != 3 || !ParseNumber(words[2], expected)) return Usage(reason, "expect timescale X");
+    if (words.size() != 3 || !ScriptWords::ParseNumber(words[2], expected)) return ScriptWords::Usage(reason, "expect timescale X");
     if (std::fabs(Time::timeScale() - expected) < 1e-4) return true;
     reason = "the time scale is " + std::to_string(Time::timeScale());
     return false;
@@ -186,7 +168,7 @@ bool ScriptConsole::Expect(const Words& words, std::string& reason) {
 }
 
 bool ScriptConsole::ExpectPref(const Words& words, std::string& reason) const {
-  if (words.size() != 4) return Usage(reason, "expect pref KEY VALUE");
+  if (words.size() != 4) return ScriptWords::Usage(reason, "expect pref KEY VALUE");
   const std::string& key = words[2];
   if (!PlayerPrefs::HasKey(key)) {
     reason = "\"" + key + "\" is not stored";
@@ -204,14 +186,14 @@ bool ScriptConsole::ExpectPref(const Words& words, std::string& reason) const {
 
 bool ScriptConsole::SetPref(const Words& words, std::string& reason) {
   if (words.size() != 5 || words[1] != "pref" || (words[2] != "int" && words[2] != "string")) {
-    return Usage(reason, "set pref int|string KEY VALUE");
+    return ScriptWords::Usage(reason, "set pref int|string KEY VALUE");
   }
   if (words[2] == "string") {
     PlayerPrefs::SetString(words[3], words[4]);
     return true;
   }
   int value = 0;
-  if (!ParseInt(words[4], value)) {
+  if (!ScriptWords::ParseInt(words[4], value)) {
     reason = "\"" + words[4] + "\" is not a 32-bit integer";
     return false;
   }
@@ -220,7 +202,7 @@ bool ScriptConsole::SetPref(const Words& words, std::string& reason) {
 }
 
 bool ScriptConsole::Key(const Words& words, std::string& reason) {
-  if (words.size() != 3 || (words[2] != "down" && words[2] != "up")) return Usage(reason, "key NAME down|up");
+  if (words.size() != 3 || (words[2] != "down" && words[2] != "up")) return ScriptWords::Usage(reason, "key NAME down|up");
   const KeyCode key = KeyCodeFromName(words[1]);
   if (key == KeyCode::None) {
     reason = "unknown key";

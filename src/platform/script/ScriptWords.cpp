@@ -1,6 +1,8 @@
 #include "platform/script/ScriptWords.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 namespace platform {
 
@@ -39,6 +41,32 @@ bool ScriptWords::Split(std::string_view line, std::vector<std::string>& words, 
     words.push_back(std::move(word));
   }
   return true;
+}
+
+namespace {
+
+template <typename Number>
+bool ParseWhole(std::string_view word, Number& value) {
+  const char* end = word.data() + word.size();
+  const auto result = std::from_chars(word.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+bool ScriptWords::ParseInt(std::string_view word, int& value) { return ParseWhole(word, value); }
+
+bool ScriptWords::ParseNumber(std::string_view word, double& value) {
+  return ParseWhole(word, value) && std::isfinite(value);
+}
+
+bool ScriptWords::ParseNumber(std::string_view word, float& value) {
+  return ParseWhole(word, value) && std::isfinite(value);
+}
+
+bool ScriptWords::Usage(std::string& reason, std::string_view usage) {
+  reason = "usage: " + std::string(usage);
+  return false;
 }
 
 }  // namespace platform
