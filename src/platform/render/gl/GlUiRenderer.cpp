@@ -75,16 +75,22 @@ void UploadWithMipmaps(std::vector<std::uint8_t> pixels, int side) {
   }
 }
 
-unsigned MakeTexture(int width, int height, const std::uint8_t* rgba) {
+// A new texture, bound, with smooth filtering and clamped edges; its pixels come next.
+unsigned NewTexture(GLint minFilter) {
   unsigned texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+unsigned MakeTexture(int width, int height, const std::uint8_t* rgba) {
+  const unsigned texture = NewTexture(GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return texture;
 }
 
@@ -121,14 +127,8 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
   font_.Load(fontFile);
   std::vector<std::uint8_t> pixels = font_.TakePixels();
   if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  texture_ = NewTexture(GL_LINEAR_MIPMAP_LINEAR);
   UploadWithMipmaps(std::move(pixels), FontAtlas::kSize);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -176,8 +176,9 @@ void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color) {
 void GlUiRenderer::Picture(const UiRect& rect, const std::shared_ptr<const Sprite>& sprite, const glm::vec4& color,
                            float fill) {
   const unsigned texture = sprite ? TextureFor(sprite) : 0;
+  fill = std::clamp(fill, 0.0F, 1.0F);
   UiRect shown = rect;
-  shown.max.x = rect.min.x + rect.size().x * std::clamp(fill, 0.0F, 1.0F);
+  shown.max.x = rect.min.x + rect.size().x * fill;
   if (texture == 0) {
     Rect(shown, color);
     return;
@@ -186,7 +187,7 @@ void GlUiRenderer::Picture(const UiRect& rect, const std::shared_ptr<const Sprit
   // Pictures are few: each is a run of its own, after everything before it.
   Flush();
   std::vector<Vertex> quad;
-  Quad(quad, shown.min, shown.max, glm::vec2(0.0F), glm::vec2(std::clamp(fill, 0.0F, 1.0F), 1.0F), color);
+  Quad(quad, shown.min, shown.max, glm::vec2(0.0F), glm::vec2(fill, 1.0F), color);
   if (quad.empty()) return;
   runs_.push_back({Shading::Picture, texture, vertices_.size(), quad.size()});
   vertices_.insert(vertices_.end(), quad.begin(), quad.end());
