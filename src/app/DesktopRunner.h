@@ -48,7 +48,6 @@ class DesktopRunner {
   // Draws the current state again and saves it as a PNG.
   bool Screenshot(const std::filesystem::path& path);
 
-  const platform::DesktopSettings& settings() const { return settings_; }
   platform::GlWindow& window();
 
   // Figures of the run so far, for the log and the benchmarks.
