@@ -97,7 +97,7 @@ DesktopRunner::Figures DesktopRunner::figures() const {
   return now;
 }
 
-platform::GlWindow& DesktopRunner::window() { return parts_->window; }
+platform::GlWindow* DesktopRunner::window() { return &parts_->window; }
 
 bool DesktopRunner::Open() {
   settings_ = platform::DesktopSettings::Load();
@@ -113,7 +113,7 @@ bool DesktopRunner::Open() {
   return true;
 }
 
-bool DesktopRunner::Run(int frames, const std::function<void()>& beforeFrame) {
+bool DesktopRunner::Run(int frames, const BeforeFrame& beforeFrame) {
   if (!parts_->window.isOpen()) return false;
   for (int i = 0; frames < 0 || i < frames; ++i) {
     if (!Step(beforeFrame)) return false;
@@ -121,7 +121,7 @@ bool DesktopRunner::Run(int frames, const std::function<void()>& beforeFrame) {
   return !device_.QuitRequested();
 }
 
-bool DesktopRunner::Step(const std::function<void()>& beforeFrame) {
+bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   if (device_.QuitRequested()) return false;
   const double now = NowSeconds();
   float seconds = kStep;

@@ -11,21 +11,20 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
+#include "app/Runner.h"
 #include "platform/prefs/DesktopSettings.h"
 
 namespace platform {
 class Device;
 class Engine;
-class GlWindow;
 class SandboxAdNetwork;
 }  // namespace platform
 
 namespace app {
 
-class DesktopRunner {
+class DesktopRunner final : public Runner {
  public:
   struct Options {
     bool fixedStep = false;  // 1/60 s per frame and no vsync
@@ -41,14 +40,11 @@ class DesktopRunner {
   // Opens the window with the stored settings; false (with a log line) when it could not.
   bool Open();
 
-  // Runs up to `frames` frames (negative: until the game quits); `beforeFrame` runs before each.
-  // False once the game asked to quit or the window was closed.
-  bool Run(int frames, const std::function<void()>& beforeFrame = {});
-
+  // Also false once the window was closed.
+  bool Run(int frames, const BeforeFrame& beforeFrame = {}) override;
   // Draws the current state again and saves it as a PNG.
-  bool Screenshot(const std::filesystem::path& path);
-
-  platform::GlWindow& window();
+  bool Screenshot(const std::filesystem::path& path) override;
+  platform::GlWindow* window() override;
 
   // Figures of the run so far, for the log and the benchmarks.
   struct Figures {
@@ -61,7 +57,7 @@ class DesktopRunner {
 
  private:
   struct Parts;
-  bool Step(const std::function<void()>& beforeFrame);
+  bool Step(const BeforeFrame& beforeFrame);
   void HandleEvents(float seconds);
   void UpdateLookCapture();
   void ApplySettingsChanges();

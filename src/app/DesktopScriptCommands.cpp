@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "app/DesktopRunner.h"
 #include "platform/input/SdlEventInjector.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/script/ScriptWords.h"
@@ -34,7 +33,7 @@ bool DesktopScriptCommands::Handles(const Words& words) const {
 }
 
 bool DesktopScriptCommands::Run(const Words& words, std::string& reason) {
-  if (runner_ == nullptr) {
+  if (window_ == nullptr) {
     reason = "needs the window; this run is headless";
     return false;
   }
@@ -44,7 +43,7 @@ bool DesktopScriptCommands::Run(const Words& words, std::string& reason) {
 }
 
 bool DesktopScriptCommands::Window(const Words& words, std::string& reason) {
-  platform::GlWindow& window = runner_->window();
+  platform::GlWindow& window = *window_;
   if (words.size() == 4 && words[1] == "size") {
     glm::ivec2 size;
     if (!ParseSize(words[2], words[3], size)) return ScriptWords::Usage(reason, "window size W H (64 to 8192)");
@@ -63,7 +62,7 @@ bool DesktopScriptCommands::Pointer(const Words& words, std::string& reason) {
   if (words.size() != 4 || words[1] != "click" || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
     return ScriptWords::Usage(reason, "pointer click X Y (fractions of the window)");
   }
-  platform::GlWindow& window = runner_->window();
+  platform::GlWindow& window = *window_;
   const glm::ivec2 point(glm::vec2(window.size()) * at);
   platform::SdlEventInjector::Click(window.id(), point);
   return true;
@@ -74,7 +73,7 @@ bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) 
   if (words.size() != 5 || words[2] != "size" || !ParseSize(words[3], words[4], expected)) {
     return ScriptWords::Usage(reason, "expect window size W H");
   }
-  const glm::ivec2 size = runner_->window().size();
+  const glm::ivec2 size = window_->size();
   if (size == expected) return true;
   reason = "the window is " + std::to_string(size.x) + "x" + std::to_string(size.y);
   return false;

@@ -6,17 +6,20 @@
 //   pointer click X Y             a left click at X, Y (fractions of the window, 0..1)
 //   expect window size W H        the window is W x H pixels
 // Events go through SDL's queue and reach the game on the next frame. Without
-// a runner (a headless run) each of them fails and says why.
+// a window (a headless run) each of them fails and says why.
 
 #include "platform/script/ScriptCommands.h"
 
-namespace app {
+namespace platform {
+class GlWindow;
+}  // namespace platform
 
-class DesktopRunner;
+namespace app {
 
 class DesktopScriptCommands : public platform::ScriptCommands {
  public:
-  explicit DesktopScriptCommands(DesktopRunner* runner) : runner_(runner) {}
+  // `window`: the run's window, or nullptr for a run without one.
+  explicit DesktopScriptCommands(platform::GlWindow* window) : window_(window) {}
 
   bool Handles(const Words& words) const override;
   bool Run(const Words& words, std::string& reason) override;
@@ -26,7 +29,7 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool Pointer(const Words& words, std::string& reason);
   bool ExpectSize(const Words& words, std::string& reason);
 
-  DesktopRunner* runner_;
+  platform::GlWindow* window_;
 };
 
 }  // namespace app

@@ -1,12 +1,10 @@
 #include "app/GameSession.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <system_error>
 
-#include "app/Autoplay.h"
-#include "app/DesktopScriptCommands.h"
 #include "app/HeadlessRunner.h"
+#include "app/RunPlan.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SandboxAdNetwork.h"
 #include "platform/core/Debug.h"
@@ -17,18 +15,11 @@
 #include "platform/render/gl/GlWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/script/ScriptConsole.h"
 #include "scenes/BuildList.h"
 #include "scenes/GameContent.h"
 
 namespace app {
 namespace {
-
-// Autoplay ends on its own once it has seen every screen and played its
-// levels; this is its limit (start-up and menu, then per level).
-constexpr int kAutoplayFrameLimit = 60 * 120;
-constexpr int kAutoplayFramesPerLevel = 60 * 600;
-constexpr int kFramesAfterAutoplay = 60;
 
 // The session's physics world; one session runs at a time.
 std::unique_ptr<platform::PhysicsWorld> physicsWorld;
@@ -93,34 +84,10 @@ void GameSession::SetUp() {
 
 int GameSession::Run() {
   SetUp();
-  if (!options_.headless && OpenDesktop()) return RunDesktop();
-  if (!options_.screenshot.empty()) platform::Debug::LogWarning("Screenshots need the window; none is taken headless");
-  if (!options_.script.empty()) return RunScript();
-  if (options_.autoplay || options_.frames < 0) return RunAutoplay();
-  HeadlessRunner(*engine_, *device_).Run(options_.frames);
-  return EXIT_SUCCESS;
-}
-
-int GameSession::RunScript() {
+  // Without a window and without a script or frame count, the game plays itself.
+  if (!options_.headless && OpenDesktop()) return RunPlan(options_, false).Play(*engine_, *desktop_);
   HeadlessRunner runner(*engine_, *device_);
-  DesktopScriptCommands windowCommands(nullptr);
-  platform::ScriptConsole console(*engine_, [&runner](int frames) { runner.Run(frames); }, std::cout);
-  console.Extend(windowCommands);
-  const bool passed = console.RunFile(options_.script);
-  if (passed && !console.quitRequested() && options_.frames > 0) runner.Run(options_.frames);
-  return passed ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
-int GameSession::RunAutoplay() {
-  HeadlessRunner runner(*engine_, *device_);
-  Autoplay bot(*engine_, options_.levels);
-  const int limit = options_.frames >= 0 ? options_.frames : kAutoplayFrameLimit + kAutoplayFramesPerLevel * options_.levels;
-  for (int frame = 0; frame < limit && !bot.done(); ++frame) {
-    bot.Step();
-    if (!runner.Run(1)) return EXIT_SUCCESS;
-  }
-  if (bot.done() && options_.frames < 0) runner.Run(kFramesAfterAutoplay);
-  return EXIT_SUCCESS;
+  return RunPlan(options_, true).Play(*engine_, runner);
 }
 
 bool GameSession::OpenDesktop() {
@@ -136,29 +103,6 @@ bool GameSession::OpenDesktop() {
   platform::Debug::LogWarning("The window could not be opened; running headless");
   desktop_.reset();
   return false;
-}
-
-int GameSession::RunDesktop() {
-  int exitCode = EXIT_SUCCESS;
-  if (!options_.script.empty()) {
-    DesktopScriptCommands windowCommands(desktop_.get());
-    platform::ScriptConsole console(*engine_, [this](int frames) { desktop_->Run(frames); }, std::cout);
-    console.Extend(windowCommands);
-    const bool passed = console.RunFile(options_.script);
-    if (passed && !console.quitRequested() && options_.frames > 0) desktop_->Run(options_.frames);
-    exitCode = passed ? EXIT_SUCCESS : EXIT_FAILURE;
-  } else if (options_.autoplay) {
-    Autoplay bot(*engine_);
-    const int limit = options_.frames >= 0 ? options_.frames : kAutoplayFrameLimit;
-    for (int frame = 0; frame < limit && !bot.done(); ++frame) {
-      if (!desktop_->Run(1, [&bot] { bot.Step(); })) break;
-    }
-    if (bot.done() && options_.frames < 0) desktop_->Run(kFramesAfterAutoplay);
-  } else {
-    desktop_->Run(options_.frames);
-  }
-  if (!options_.screenshot.empty() && !desktop_->Screenshot(options_.screenshot)) exitCode = EXIT_FAILURE;
-  return exitCode;
 }
 
 void GameSession::ShutDown() {

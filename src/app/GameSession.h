@@ -1,9 +1,9 @@
 #pragma once
 // One run of the game: sets up the log, the settings, the preference store,
 // the device and the engine with the game's scenes, runs it in the desktop
-// window when there is a display (else headless): a script, the autoplay bot
-// or a number of frames; and flushes the store on the way out, however the
-// run ends.
+// window when there is a display (else headless) and plays what the command
+// line asks on that runner (RunPlan); flushes the store on the way out,
+// however the run ends.
 
 #include <filesystem>
 #include <memory>
@@ -34,10 +34,7 @@ class GameSession {
 
  private:
   void SetUp();
-  int RunScript();
-  int RunAutoplay();
   bool OpenDesktop();
-  int RunDesktop();
   void ShutDown();
   std::filesystem::path PrefsPath() const;
   std::filesystem::path DataDir() const;

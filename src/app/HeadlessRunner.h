@@ -2,6 +2,8 @@
 // Runs the engine without a window: fixed real steps of 1/60 s, as fast as the
 // machine goes, never sleeping. Stops early once the game asks to quit.
 
+#include "app/Runner.h"
+
 namespace platform {
 class Device;
 class Engine;
@@ -9,14 +11,16 @@ class Engine;
 
 namespace app {
 
-class HeadlessRunner {
+class HeadlessRunner final : public Runner {
  public:
   static constexpr float kStep = 1.0F / 60.0F;
 
   HeadlessRunner(platform::Engine& engine, const platform::Device& device) : engine_(engine), device_(device) {}
 
-  // Runs up to `frames` frames; false when the game asked to quit.
-  bool Run(int frames);
+  bool Run(int frames, const BeforeFrame& beforeFrame = {}) override;
+  // There is no picture without a window: says so and takes none.
+  bool Screenshot(const std::filesystem::path& path) override;
+  platform::GlWindow* window() override { return nullptr; }
 
  private:
   platform::Engine& engine_;

@@ -1,0 +1,49 @@
+#include "app/RunPlan.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Autoplay.h"
+#include "app/DesktopScriptCommands.h"
+#include "app/Runner.h"
+#include "platform/script/ScriptConsole.h"
+
+namespace app {
+
+int RunPlan::Play(platform::Engine& engine, Runner& runner) const {
+  int exitCode = EXIT_SUCCESS;
+  if (!options_.script.empty()) {
+    if (!RunScript(engine, runner)) exitCode = EXIT_FAILURE;
+  } else if (options_.autoplay || (playsItself_ && options_.frames < 0)) {
+    RunAutoplay(engine, runner);
+  } else {
+    runner.Run(options_.frames);
+  }
+  if (!options_.screenshot.empty() && !runner.Screenshot(options_.screenshot)) exitCode = EXIT_FAILURE;
+  return exitCode;
+}
+
+int RunPlan::AutoplayFrameBudget() const {
+  if (options_.frames >= 0) return options_.frames;
+  return kAutoplayFrameLimit + kAutoplayFramesPerLevel * options_.levels;
+}
+
+bool RunPlan::RunScript(platform::Engine& engine, Runner& runner) const {
+  DesktopScriptCommands windowCommands(runner.window());
+  platform::ScriptConsole console(engine, [&runner](int frames) { runner.Run(frames); }, std::cout);
+  console.Extend(windowCommands);
+  const bool passed = console.RunFile(options_.script);
+  if (passed && !console.quitRequested() && options_.frames > 0) runner.Run(options_.frames);
+  return passed;
+}
+
+void RunPlan::RunAutoplay(const platform::Engine& engine, Runner& runner) const {
+  Autoplay bot(engine, options_.levels);
+  const int budget = AutoplayFrameBudget();
+  for (int frame = 0; frame < budget && !bot.done(); ++frame) {
+    if (!runner.Run(1, [&bot] { bot.Step(); })) return;
+  }
+  if (bot.done() && options_.frames < 0) runner.Run(kFramesAfterAutoplay);
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+// The command line's run options, played through a whole session the way a
+// person starts the game: headless, and in the window (under a virtual
+// display; skipped without one).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/LaunchOptions.h"
+#include "platform/core/LogCapture.h"
+#include "platform/render/gl/GlWindow.h"
+#include "support/TempDir.h"
+
+namespace {
+
+enum class Where { Headless, Window };
+
+struct SessionCase {
+  const char* name;
+  Where where;
+  std::vector<std::string> args;  // after the program name; {dir} is the test's folder
+  int exitCode;
+  std::string logHolds = {};     // empty: not checked
+  std::string logLacks = {};     // empty: not checked
+  std::string stdoutHolds = {};  // empty: not checked
+  const char* fileMade = nullptr;  // relative to the test's folder
+};
+
+void PrintTo(const SessionCase& run, std::ostream* out) { *out << run.name; }
+
+class GameSessionTest : public testing::TestWithParam<SessionCase> {};
+
+std::string Expand(std::string arg, const std::filesystem::path& dir) {
+  const std::string marker = "{dir}";
+  if (const auto at = arg.find(marker); at != std::string::npos) arg.replace(at, marker.size(), dir.string());
+  return arg;
+}
+
+TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
+  const SessionCase& run = GetParam();
+  if (run.where == Where::Window && !platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  testsupport::TempDir dir("hunt-session");
+  dir.Write("window.hunt", "frames 2\nwindow size 800 600\nframes 2\nexpect window size 800 600\nquit\n");
+  dir.Write("settings.toml", "");
+  std::vector<std::string> words = {"hunt", "--prefs", (dir.path() / "prefs.sqlite3").string(), "--settings",
+                                    (dir.path() / "settings.toml").string(), "--seed", "1", "--log-level", "warning"};
+  if (run.where == Where::Headless) words.emplace_back("--headless");
+  for (const std::string& arg : run.args) words.push_back(Expand(arg, dir.path()));
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+
+  app::LaunchOptions options;
+  ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
+  platform::LogCapture log;
+  testing::internal::CaptureStdout();
+  const int exitCode = app::GameSession(options).Run();
+  const std::string out = testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(exitCode, run.exitCode) << out;
+  // A window run that fell back to headless would prove nothing about the window.
+  if (run.where == Where::Window) {
+    EXPECT_TRUE(log.Contains("Desktop run: first frame after")) << "the run was not in the window";
+  }
+  if (!run.logHolds.empty()) {
+    EXPECT_TRUE(log.Contains(run.logHolds)) << "no log line holds: " << run.logHolds;
+  }
+  if (!run.logLacks.empty()) {
+    EXPECT_FALSE(log.Contains(run.logLacks)) << "a log line holds: " << run.logLacks;
+  }
+  if (!run.stdoutHolds.empty()) {
+    EXPECT_NE(out.find(run.stdoutHolds), std::string::npos) << out;
+  }
+  if (run.fileMade != nullptr) {
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / run.fileMade));
+  }
+}
+
+constexpr const char* kBotDone = "autoplay: back in the menu";
+
+const SessionCase kCases[] = {
+    {.name = "HeadlessAutoplayPlaysTheLevelsAsked", .where = Where::Headless, .args = {"--autoplay", "--levels", "2"},
+     .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: back in the menu after 2 level(s)"},
+    {.name = "HeadlessPlaysItselfWithoutScriptOrFrames", .where = Where::Headless, .args = {},
+     .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: back in the menu after 1 level(s)"},
+    {.name = "HeadlessAutoplayStopsAtTheFrameCount", .where = Where::Headless, .args = {"--autoplay", "--frames", "40"},
+     .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: accepted the privacy notice", .logLacks = kBotDone},
+    {.name = "HeadlessWindowCommandsFailWithTheReason", .where = Where::Headless, .args = {"--script", "{dir}/window.hunt"},
+     .exitCode = EXIT_FAILURE, .stdoutHolds = "FAIL window size 800 600: needs the window; this run is headless"},
+    {.name = "HeadlessScreenshotSaysItNeedsTheWindow", .where = Where::Headless,
+     .args = {"--frames", "2", "--screenshot", "{dir}/shot.png"}, .exitCode = EXIT_SUCCESS,
+     .logHolds = "Screenshots need the window"},
+    {.name = "WindowAutoplayPlaysTheLevelsAsked", .where = Where::Window, .args = {"--autoplay", "--levels", "2"},
+     .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: back in the menu after 2 level(s)"},
+    {.name = "WindowAutoplayStopsAtTheFrameCount", .where = Where::Window,
+     .args = {"--autoplay", "--frames", "40", "--screenshot", "{dir}/shot.png"}, .exitCode = EXIT_SUCCESS,
+     .logHolds = "autoplay: accepted the privacy notice", .logLacks = kBotDone, .fileMade = "shot.png"},
+    {.name = "WindowScriptRunsWindowCommands", .where = Where::Window, .args = {"--script", "{dir}/window.hunt"},
+     .exitCode = EXIT_SUCCESS, .stdoutHolds = "ok expect window size 800 600"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, GameSessionTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SessionCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
