@@ -107,7 +107,7 @@ bool DesktopRunner::Open() {
   window.fullscreen = settings_.fullscreen;
   window.vsync = !options_.fixedStep;
   if (!parts_->window.Open(window)) return false;
-  parts_->renderer.Init();
+  parts_->renderer.Init(options_.dataDir / platform::FontAtlas::kFontFile);
   parts_->audio.Open();
   ApplyPlayerSettings();
   return true;

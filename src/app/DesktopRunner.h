@@ -27,7 +27,8 @@ namespace app {
 class DesktopRunner final : public Runner {
  public:
   struct Options {
-    bool fixedStep = false;  // 1/60 s per frame and no vsync
+    bool fixedStep = false;          // 1/60 s per frame and no vsync
+    std::filesystem::path dataDir;  // the game's data folder (the UI font)
   };
   static constexpr float kStep = 1.0F / 60.0F;
   static constexpr float kLongestStep = 0.1F;

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/device/SystemDevice.h"
+#include "platform/files/AppFolders.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -25,13 +26,8 @@ namespace {
 std::unique_ptr<platform::PhysicsWorld> physicsWorld;
 
 std::filesystem::path UserDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return std::filesystem::path(xdg) / "hunt";
-  }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "hunt";
-  }
-  return std::filesystem::current_path() / ".hunt";
+  const std::filesystem::path folder = platform::AppFolders("hunt").UserData();
+  return folder.empty() ? std::filesystem::current_path() / ".hunt" : folder;
 }
 
 }  // namespace
@@ -46,9 +42,9 @@ std::filesystem::path GameSession::PrefsPath() const {
 
 std::filesystem::path GameSession::DataDir() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
-  std::error_code error;
-  if (std::filesystem::is_directory(HUNT_SOURCE_DATA_DIR, error)) return HUNT_SOURCE_DATA_DIR;
-  return std::filesystem::current_path() / "data";
+  if (std::filesystem::path found = platform::AppFolders("hunt").GameData(); !found.empty()) return found;
+  // Relative: a phone's packed assets, or a run from the checkout.
+  return "data";
 }
 
 void GameSession::SetUp() {
@@ -98,6 +94,7 @@ bool GameSession::OpenDesktop() {
   // Scripted, autoplay and screenshot runs step fixed frames so they repeat exactly.
   DesktopRunner::Options options;
   options.fixedStep = !options_.script.empty() || options_.autoplay || !options_.screenshot.empty() || options_.frames >= 0;
+  options.dataDir = DataDir();
   desktop_ = std::make_unique<DesktopRunner>(*engine_, *device_, ads_.get(), options);
   if (desktop_->Open()) return true;
   platform::Debug::LogWarning("The window could not be opened; running headless");

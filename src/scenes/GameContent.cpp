@@ -1,13 +1,12 @@
 #include "scenes/GameContent.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/files/DataFiles.h"
 
 namespace scenes {
 namespace {
@@ -19,12 +18,13 @@ std::filesystem::path& Directory() {
   return directory;
 }
 
+// Far above any content file we ship; a larger file is not one of ours.
+constexpr std::size_t kMaxContentBytes = 8 * 1024 * 1024;
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  platform::DataFiles::Contents contents = platform::DataFiles::Read(path, kMaxContentBytes);
+  if (!contents.ok()) return std::nullopt;
+  return std::move(contents.bytes);
 }
 
 // Reads the fields of one entry and remembers the first fault, naming it.

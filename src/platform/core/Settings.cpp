@@ -6,12 +6,12 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
 #include "platform/core/Debug.h"
+#include "platform/files/AppFolders.h"
+#include "platform/files/DataFiles.h"
 
 namespace platform {
 namespace {
@@ -48,17 +48,6 @@ std::string WithoutQuotedText(std::string_view text) {
     if (!quoted) out += c;
   }
   return out;
-}
-
-std::optional<std::string> ReadSmallFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error || size > kMaxFileBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
@@ -164,13 +153,12 @@ bool Settings::LoadUserFile(const fs::path& file) {
 }
 
 bool Settings::LoadLayer(const fs::path& file, FileLayer& layer, bool missingIsError) {
-  std::error_code error;
-  if (!fs::exists(file, error)) {
+  const DataFiles::Contents text = DataFiles::Read(file, kMaxFileBytes);
+  if (text.status == DataFiles::Status::kMissing) {
     if (missingIsError) Debug::LogError(fmt::format("settings: file {} not found", file.string()));
     return !missingIsError;
   }
-  const auto text = fs::is_regular_file(file, error) ? ReadSmallFile(file) : std::nullopt;
-  if (!text) {
+  if (!text.ok()) {
     Debug::LogError(fmt::format("settings: cannot read {} (not a readable file under {} bytes); "
                                 "keeping the values loaded before",
                                 file.string(), kMaxFileBytes));
@@ -179,7 +167,7 @@ bool Settings::LoadLayer(const fs::path& file, FileLayer& layer, bool missingIsE
 
   toml::table root;
   try {
-    root = toml::parse(*text, file.string());
+    root = toml::parse(text.bytes, file.string());
   } catch (const toml::parse_error& failure) {
     Debug::LogError(fmt::format("settings: cannot parse {} at line {}, column {}: {}; keeping the "
                                 "values loaded before",
@@ -196,17 +184,8 @@ bool Settings::LoadLayer(const fs::path& file, FileLayer& layer, bool missingIsE
 fs::path Settings::DefaultUserFilePath() { return DefaultUserFilePath({}); }
 
 fs::path Settings::DefaultUserFilePath(const EnvLookup& env) {
-  const auto get = [&env](const char* name) -> const char* {
-    return env ? env(name) : std::getenv(name);
-  };
-  // Relative XDG paths are to be ignored, as the base directory rules say.
-  if (const char* config = get("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute()) {
-    return fs::path(config) / "hunt" / "settings.toml";
-  }
-  if (const char* home = get("HOME"); home && *home) {
-    return fs::path(home) / ".config" / "hunt" / "settings.toml";
-  }
-  return {};
+  const fs::path config = AppFolders("hunt", env).Config();
+  return config.empty() ? config : config / "settings.toml";
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {

@@ -22,6 +22,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Settings.h"
 #include "platform/device/UrlPolicy.h"
+#include "platform/files/AppFolders.h"
 
 #ifndef HUNT_VERSION
 #define HUNT_VERSION "0.0.0"
@@ -71,29 +72,9 @@ bool IsSafeAppId(std::string_view id) {
   });
 }
 
-const char* LookUp(const SystemDevice::Options& options, const char* name) {
-  return options.getEnv ? options.getEnv(name) : std::getenv(name);
-}
-
-// Per the XDG base directory rules: relative entries are ignored.
 std::vector<fs::path> XdgApplicationsDirs(const SystemDevice::Options& options) {
-  std::vector<fs::path> dirs;
-  const char* dataHome = LookUp(options, "XDG_DATA_HOME");
-  const char* home = LookUp(options, "HOME");
-  if (dataHome && fs::path(dataHome).is_absolute()) {
-    dirs.push_back(fs::path(dataHome) / "applications");
-  } else if (home && fs::path(home).is_absolute()) {
-    dirs.push_back(fs::path(home) / ".local" / "share" / "applications");
-  }
-  const char* dataDirs = LookUp(options, "XDG_DATA_DIRS");
-  std::string_view list = (dataDirs && *dataDirs) ? dataDirs : "/usr/local/share:/usr/share";
-  while (!list.empty()) {
-    const auto colon = list.find(':');
-    const fs::path dir(list.substr(0, colon));
-    if (dir.is_absolute()) dirs.push_back(dir / "applications");
-    if (colon == std::string_view::npos) break;
-    list.remove_prefix(colon + 1);
-  }
+  std::vector<fs::path> dirs = AppFolders("", options.getEnv).SharedDataDirs();
+  for (fs::path& dir : dirs) dir /= "applications";
   return dirs;
 }
 

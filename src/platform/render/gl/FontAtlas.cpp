@@ -3,10 +3,9 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Debug.h"
+#include "platform/files/DataFiles.h"
 
 namespace platform {
 namespace {
@@ -14,10 +13,12 @@ namespace {
 constexpr int kFirst = 32;
 constexpr int kCount = 224;  // through U+00FF
 
+// Far above any UI font; a larger file is not one.
+constexpr std::size_t kMaxFontBytes = 32 * 1024 * 1024;
+
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const DataFiles::Contents contents = DataFiles::Read(path, kMaxFontBytes);
+  return {contents.bytes.begin(), contents.bytes.end()};
 }
 
 }  // namespace

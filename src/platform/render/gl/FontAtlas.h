@@ -19,7 +19,8 @@ class FontAtlas {
  public:
   static constexpr int kSize = 1024;
   static constexpr float kBakedPixels = 64.0F;
-  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The UI font shipped in the game's data folder, with its licence beside it.
+  static constexpr const char* kFontFile = "fonts/DejaVuSans.ttf";
 
   // One glyph quad at a pen position, in pixels (y down) and atlas coordinates.
   struct Quad {

@@ -21,7 +21,7 @@ class UiPointer;
 class GlRenderer {
  public:
   // Shaders, buffers and the font; false (with a log line) when GL could not provide them.
-  bool Init(const std::filesystem::path& fontFile = FontAtlas::kDefaultFont);
+  bool Init(const std::filesystem::path& fontFile);
 
   // Draws one frame at `size` drawable pixels; `ads` may be null.
   void Draw(glm::ivec2 size, const UiPointer* pointer, const SandboxAdNetwork* ads);

@@ -12,7 +12,7 @@ using platform::FontAtlas;
 const FontAtlas& Font() {
   static const FontAtlas font = [] {
     FontAtlas baked;
-    baked.Load(FontAtlas::kDefaultFont);
+    baked.Load(std::filesystem::path(HUNT_TEST_DATA_DIR) / FontAtlas::kFontFile);
     return baked;
   }();
   return font;
