@@ -3,7 +3,8 @@
 // start-up scene, starts the ads SDK, and owns every ad object of every format:
 // seven formats on a three-tier waterfall (High, Medium, Low eCPM units; a
 // failed load steps down one tier and loads again), the rewarded interstitial
-// on one unit. Every SDK event is handed to the main thread before it touches
+// on one unit. The waterfall itself is TierWaterfall, run from the formats'
+// rows in AdFormatTable; the manager keeps the fields and delegates. Every SDK event is handed to the main thread before it touches
 // any state here; the tier flags, hooks and loaded flags are process-wide.
 
 #include <atomic>
@@ -25,6 +26,8 @@ class RewardedInterstitialAd;
 }  // namespace platform
 
 namespace game {
+
+class TierWaterfall;
 
 class AdmobAdsManager : public Game_adsHandler {
  public:
@@ -169,14 +172,16 @@ class AdmobAdsManager : public Game_adsHandler {
   static void ResetProcessState();
 
  private:
-  class Steps;
-  friend class Steps;
+  friend class TierWaterfall;
+  TierWaterfall Waterfall();
 
   // Hands one step to the main thread; it is dropped if this manager is gone by then.
   void Post(std::function<void(AdmobAdsManager&)> step);
   std::function<void(std::function<void(AdmobAdsManager&)>)> Poster();
   void Initialize();
   void OnInitializationComplete(const platform::InitializationStatus& status);
+  void AttachRewardedInterstitial(platform::RewardedInterstitialAd& ad);
+  void OnRewardedInterstitialDismissed();
 };
 
 }  // namespace game
