@@ -26,53 +26,52 @@ bool ParseSize(const std::string& width, const std::string& height, glm::ivec2& 
 
 }  // namespace
 
-bool DesktopScriptCommands::Handles(const Words& words) const {
-  if (words.empty()) return false;
-  if (words[0] == "window" || words[0] == "pointer") return true;
-  return words.size() >= 2 && words[0] == "expect" && words[1] == "window";
+std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
+  using Self = DesktopScriptCommands;
+  std::vector<platform::ScriptCommand> rows = {
+      Row("window size", "window size W H", &Self::Size),
+      Row("window focus lost|gained", "window focus lost|gained", &Self::Focus),
+      Row("pointer click", "pointer click X Y", &Self::Click),
+      Row("expect window size", "expect window size W H", &Self::ExpectSize),
+  };
+  // Without a window each of them says why instead of doing nothing.
+  for (platform::ScriptCommand& row : rows) {
+    row.handler = [this, handler = std::move(row.handler)](const Words& words, std::string& reason) {
+      if (window_ != nullptr) return handler(words, reason);
+      reason = "needs the window; this run is headless";
+      return false;
+    };
+  }
+  return rows;
 }
 
-bool DesktopScriptCommands::Run(const Words& words, std::string& reason) {
-  if (window_ == nullptr) {
-    reason = "needs the window; this run is headless";
-    return false;
-  }
-  if (words[0] == "window") return Window(words, reason);
-  if (words[0] == "pointer") return Pointer(words, reason);
-  return ExpectSize(words, reason);
+bool DesktopScriptCommands::Size(const Words& words, std::string& reason) {
+  glm::ivec2 size;
+  if (words.size() != 4) return false;
+  if (!ParseSize(words[2], words[3], size)) return ScriptWords::Usage(reason, "window size W H (64 to 8192)");
+  window_->SetSize(size);
+  return true;
 }
 
-bool DesktopScriptCommands::Window(const Words& words, std::string& reason) {
-  platform::GlWindow& window = *window_;
-  if (words.size() == 4 && words[1] == "size") {
-    glm::ivec2 size;
-    if (!ParseSize(words[2], words[3], size)) return ScriptWords::Usage(reason, "window size W H (64 to 8192)");
-    window.SetSize(size);
-    return true;
-  }
-  if (words.size() == 3 && words[1] == "focus" && (words[2] == "lost" || words[2] == "gained")) {
-    platform::SdlEventInjector::Focus(window.id(), words[2] == "gained");
-    return true;
-  }
-  return ScriptWords::Usage(reason, "window size W H | window focus lost|gained");
+bool DesktopScriptCommands::Focus(const Words& words, std::string& /*reason*/) {
+  if (words.size() != 3) return false;
+  platform::SdlEventInjector::Focus(window_->id(), words[2] == "gained");
+  return true;
 }
 
-bool DesktopScriptCommands::Pointer(const Words& words, std::string& reason) {
+bool DesktopScriptCommands::Click(const Words& words, std::string& reason) {
   glm::vec2 at;
-  if (words.size() != 4 || words[1] != "click" || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
-    return ScriptWords::Usage(reason, "pointer click X Y (fractions of the window)");
+  if (words.size() != 4 || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
+    return ScriptWords::Usage(reason, "pointer click X Y (fractions of the window, 0 to 1)");
   }
-  platform::GlWindow& window = *window_;
-  const glm::ivec2 point(glm::vec2(window.size()) * at);
-  platform::SdlEventInjector::Click(window.id(), point);
+  const glm::ivec2 point(glm::vec2(window_->size()) * at);
+  platform::SdlEventInjector::Click(window_->id(), point);
   return true;
 }
 
 bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) {
   glm::ivec2 expected;
-  if (words.size() != 5 || words[2] != "size" || !ParseSize(words[3], words[4], expected)) {
-    return ScriptWords::Usage(reason, "expect window size W H");
-  }
+  if (words.size() != 5 || !ParseSize(words[3], words[4], expected)) return false;
   const glm::ivec2 size = window_->size();
   if (size == expected) return true;
   reason = "the window is " + std::to_string(size.x) + "x" + std::to_string(size.y);

@@ -21,12 +21,12 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   // `window`: the run's window, or nullptr for a run without one.
   explicit DesktopScriptCommands(platform::GlWindow* window) : window_(window) {}
 
-  bool Handles(const Words& words) const override;
-  bool Run(const Words& words, std::string& reason) override;
+  std::vector<platform::ScriptCommand> Commands() override;
 
  private:
-  bool Window(const Words& words, std::string& reason);
-  bool Pointer(const Words& words, std::string& reason);
+  bool Size(const Words& words, std::string& reason);
+  bool Focus(const Words& words, std::string& reason);
+  bool Click(const Words& words, std::string& reason);
   bool ExpectSize(const Words& words, std::string& reason);
 
   platform::GlWindow* window_;

@@ -64,82 +64,80 @@ std::string Describe(const SandboxAdNetwork::Screen& screen) {
 
 }  // namespace
 
-bool AdScriptCommands::Handles(const Words& words) {
-  if (words.empty()) return false;
-  if (words[0] == "ads" || words[0] == "app") return true;
-  return words[0] == "expect" && words.size() >= 2 && words[1] == "ad";
+std::vector<ScriptCommand> AdScriptCommands::Commands() {
+  using Self = AdScriptCommands;
+  return {
+      Row("ads fill|fail", "ads fill|fail UNIT|FORMAT", &Self::Force),
+      Row("ads close", "ads close [noreward]", &Self::Close),
+      Row("app background|foreground", "app background|foreground", &Self::App),
+      Row("expect ad banner", "expect ad banner POSITION [UNIT]", &Self::ExpectBanner),
+      Row("expect ad nobanner", "expect ad nobanner [POSITION]", &Self::ExpectBanner),
+      Row("expect ad fullscreen", "expect ad fullscreen FORMAT|none", &Self::ExpectFullScreen),
+  };
 }
 
-bool AdScriptCommands::Run(const Words& words, std::string& reason) {
-  if (words[0] == "ads") return Ads(words, reason);
-  if (words[0] == "app") return App(words, reason);
-  return Expect(words, reason);
-}
-
-bool AdScriptCommands::Ads(const Words& words, std::string& reason) {
+bool AdScriptCommands::Force(const Words& words, std::string& reason) {
+  if (words.size() != 3) return false;
   SandboxAdNetwork* sandbox = Sandbox(reason);
   if (sandbox == nullptr) return false;
-  if (words.size() == 3 && (words[1] == "fill" || words[1] == "fail")) {
-    sandbox->ForceNext(words[2], words[1] == "fill");
-    return true;
-  }
-  if (words.size() >= 2 && words.size() <= 3 && words[1] == "close") {
-    if (words.size() == 3 && words[2] != "noreward") return ScriptWords::Usage(reason, "ads close [noreward]");
-    if (sandbox->CloseFullScreen(words.size() == 3)) return true;
-    reason = "no full-screen ad is on screen";
-    return false;
-  }
-  return ScriptWords::Usage(reason, "ads fill|fail UNIT|FORMAT, ads close [noreward]");
+  sandbox->ForceNext(words[2], words[1] == "fill");
+  return true;
 }
 
-bool AdScriptCommands::App(const Words& words, std::string& reason) {
-  if (words.size() != 2 || (words[1] != "background" && words[1] != "foreground")) {
-    return ScriptWords::Usage(reason, "app background|foreground");
-  }
+bool AdScriptCommands::Close(const Words& words, std::string& reason) {
+  if (words.size() > 3 || (words.size() == 3 && words[2] != "noreward")) return false;
+  SandboxAdNetwork* sandbox = Sandbox(reason);
+  if (sandbox == nullptr) return false;
+  if (sandbox->CloseFullScreen(words.size() == 3)) return true;
+  reason = "no full-screen ad is on screen";
+  return false;
+}
+
+bool AdScriptCommands::App(const Words& words, std::string& /*reason*/) {
+  if (words.size() != 2) return false;
   MobileAds::NotifyAppState(words[1] == "background" ? AppState::Background : AppState::Foreground);
   return true;
 }
 
-bool AdScriptCommands::Expect(const Words& words, std::string& reason) {
+bool AdScriptCommands::ExpectBanner(const Words& words, std::string& reason) {
+  const bool wanted = words[2] == "banner";
+  if ((wanted && (words.size() < 4 || words.size() > 5)) || (!wanted && words.size() > 4)) return false;
   SandboxAdNetwork* sandbox = Sandbox(reason);
   if (sandbox == nullptr) return false;
   const SandboxAdNetwork::Screen screen = sandbox->Shown();
-  const std::string what = words.size() >= 3 ? words[2] : "";
-  if (what == "banner" || what == "nobanner") {
-    const bool wanted = what == "banner";
-    if ((wanted && (words.size() < 4 || words.size() > 5)) || (!wanted && words.size() > 4)) {
-      return ScriptWords::Usage(reason, "expect ad banner POSITION [UNIT], expect ad nobanner [POSITION]");
-    }
-    std::optional<AdPosition> position;
-    if (words.size() >= 4) {
-      position = ParsePosition(words[3]);
-      if (!position) return ScriptWords::Usage(reason, "POSITION: Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center");
-    }
-    const std::string unit = words.size() == 5 ? words[4] : "";
-    bool found = false;
-    for (const auto& banner : screen.banners) {
-      if (!banner.filled || (position && banner.position != *position)) continue;
-      if (!unit.empty() && banner.unitId != unit) continue;
-      found = true;
-    }
-    if (found == wanted) return true;
-    reason = Describe(screen);
+  std::optional<AdPosition> position;
+  if (words.size() >= 4) {
+    position = ParsePosition(words[3]);
+    if (!position) return ScriptWords::Usage(reason, "POSITION: Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center");
+  }
+  const std::string unit = words.size() == 5 ? words[4] : "";
+  bool found = false;
+  for (const auto& banner : screen.banners) {
+    if (!banner.filled || (position && banner.position != *position)) continue;
+    if (!unit.empty() && banner.unitId != unit) continue;
+    found = true;
+  }
+  if (found == wanted) return true;
+  reason = Describe(screen);
+  return false;
+}
+
+bool AdScriptCommands::ExpectFullScreen(const Words& words, std::string& reason) {
+  if (words.size() != 4) return false;
+  SandboxAdNetwork* sandbox = Sandbox(reason);
+  if (sandbox == nullptr) return false;
+  const SandboxAdNetwork::Screen screen = sandbox->Shown();
+  if (words[3] == "none") {
+    if (!screen.fullScreen) return true;
+    reason = std::string("on screen: ") + AdFormatName(*screen.fullScreen) + " " + screen.fullScreenUnit;
     return false;
   }
-  if (what == "fullscreen" && words.size() == 4) {
-    if (words[3] == "none") {
-      if (!screen.fullScreen) return true;
-      reason = std::string("on screen: ") + AdFormatName(*screen.fullScreen) + " " + screen.fullScreenUnit;
-      return false;
-    }
-    const std::optional<AdFormat> format = ParseFormat(words[3]);
-    if (!format) return ScriptWords::Usage(reason, "FORMAT: banner, interstitial, rewarded, rewarded_interstitial, app_open, none");
-    if (screen.fullScreen == format) return true;
-    reason = screen.fullScreen ? std::string("on screen: ") + AdFormatName(*screen.fullScreen)
-                               : std::string("no full-screen ad is on screen");
-    return false;
-  }
-  return ScriptWords::Usage(reason, "expect ad banner|nobanner|fullscreen ...");
+  const std::optional<AdFormat> format = ParseFormat(words[3]);
+  if (!format) return ScriptWords::Usage(reason, "FORMAT: banner, interstitial, rewarded, rewarded_interstitial, app_open, none");
+  if (screen.fullScreen == format) return true;
+  reason = screen.fullScreen ? std::string("on screen: ") + AdFormatName(*screen.fullScreen)
+                             : std::string("no full-screen ad is on screen");
+  return false;
 }
 
 }  // namespace platform

@@ -9,24 +9,20 @@
 // FORMAT: banner, interstitial, rewarded, rewarded_interstitial, app_open.
 // POSITION: Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center.
 
-#include <string>
-#include <vector>
+#include "platform/script/ScriptCommands.h"
 
 namespace platform {
 
-class AdScriptCommands {
+class AdScriptCommands final : public ScriptCommands {
  public:
-  using Words = std::vector<std::string>;
-
-  // True for the lines this class runs ("ads ...", "app ...", "expect ad ...").
-  static bool Handles(const Words& words);
-  // Runs one; false with `reason` set when it fails.
-  static bool Run(const Words& words, std::string& reason);
+  std::vector<ScriptCommand> Commands() override;
 
  private:
-  static bool Ads(const Words& words, std::string& reason);
-  static bool App(const Words& words, std::string& reason);
-  static bool Expect(const Words& words, std::string& reason);
+  bool Force(const Words& words, std::string& reason);
+  bool Close(const Words& words, std::string& reason);
+  bool App(const Words& words, std::string& reason);
+  bool ExpectBanner(const Words& words, std::string& reason);
+  bool ExpectFullScreen(const Words& words, std::string& reason);
 };
 
 }  // namespace platform

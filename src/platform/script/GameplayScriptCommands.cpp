@@ -52,24 +52,21 @@ GameObject* PartToStrike(GameObject& target, bool head) {
 
 }  // namespace
 
-bool GameplayScriptCommands::Handles(const std::string& command) {
-  return command == "aim" || command == "fire" || command == "hold" || command == "damage" || command == "expect-hp" ||
-         command == "invulnerable";
+std::vector<ScriptCommand> GameplayScriptCommands::Commands() {
+  using Self = GameplayScriptCommands;
+  return {
+      Row("aim", "aim PATH", &Self::Aim),
+      Row("fire", "fire [SHOTS]", &Self::Fire),
+      Row("hold", "hold KEY SECONDS", &Self::Hold),
+      Row("damage", "damage PATH AMOUNT [head] [explosion] [attacker PATH]", &Self::Damage),
+      Row("expect-hp", "expect-hp PATH VALUE", &Self::ExpectHealth),
+      Row("invulnerable", "invulnerable on|off", &Self::Invulnerable),
+  };
 }
 
-bool GameplayScriptCommands::Run(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason) {
-  const std::string& command = words[0];
-  if (command == "aim") return Aim(engine, runFrames, words, reason);
-  if (command == "fire") return Fire(runFrames, words, reason);
-  if (command == "hold") return Hold(runFrames, words, reason);
-  if (command == "damage") return Damage(engine, words, reason);
-  if (command == "invulnerable") return Invulnerable(words, reason);
-  return ExpectHealth(engine, words, reason);
-}
-
-bool GameplayScriptCommands::Aim(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason) {
-  if (words.size() != 2) return ScriptWords::Usage(reason, "aim PATH");
-  GameObject* target = engine.FindPath(words[1]);
+bool GameplayScriptCommands::Aim(const Words& words, std::string& reason) {
+  if (words.size() != 2) return false;
+  GameObject* target = engine_.FindPath(words[1]);
   if (target == nullptr) {
     reason = "no object at " + words[1];
     return false;
@@ -88,14 +85,14 @@ bool GameplayScriptCommands::Aim(Engine& engine, const RunFrames& runFrames, con
   while (turn < -180.0F) turn += 360.0F;
   // The look is what the mouse would give; the player takes it on its next frame.
   LookInput::Add(turn, pitch - player->pitch());
-  runFrames(1);
+  runFrames_(1);
   return true;
 }
 
-bool GameplayScriptCommands::Fire(const RunFrames& runFrames, const Words& words, std::string& reason) {
+bool GameplayScriptCommands::Fire(const Words& words, std::string& reason) {
   double shots = 1.0;
   if (words.size() > 2 || (words.size() == 2 && (!ScriptWords::ParseNumber(words[1], shots) || shots < 1.0 || shots > kMaxShots))) {
-    return ScriptWords::Usage(reason, "fire [SHOTS]");
+    return false;
   }
   PlayerController* player = Player();
   WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
@@ -107,9 +104,9 @@ bool GameplayScriptCommands::Fire(const RunFrames& runFrames, const Words& words
   const int before = rack->shotsFired();
   // Hold the trigger until the rounds have left, as a player would; give up after a while.
   Input::Press(KeyCode::Mouse0);
-  for (int frame = 0; frame < wanted * kFramesPerSecond * 4 && rack->shotsFired() - before < wanted; ++frame) runFrames(1);
+  for (int frame = 0; frame < wanted * kFramesPerSecond * 4 && rack->shotsFired() - before < wanted; ++frame) runFrames_(1);
   Input::Release(KeyCode::Mouse0);
-  runFrames(1);
+  runFrames_(1);
   if (rack->shotsFired() - before < wanted) {
     reason = "only " + std::to_string(rack->shotsFired() - before) + " of " + std::to_string(wanted) + " shots left the gun";
     return false;
@@ -117,10 +114,10 @@ bool GameplayScriptCommands::Fire(const RunFrames& runFrames, const Words& words
   return true;
 }
 
-bool GameplayScriptCommands::Hold(const RunFrames& runFrames, const Words& words, std::string& reason) {
+bool GameplayScriptCommands::Hold(const Words& words, std::string& reason) {
   double seconds = 0.0;
   if (words.size() != 3 || !ScriptWords::ParseNumber(words[2], seconds) || seconds < 0.0 || seconds > kMaxHoldSeconds) {
-    return ScriptWords::Usage(reason, "hold KEY SECONDS");
+    return false;
   }
   const KeyCode key = KeyCodeFromName(words[1]);
   if (key == KeyCode::None) {
@@ -128,16 +125,15 @@ bool GameplayScriptCommands::Hold(const RunFrames& runFrames, const Words& words
     return false;
   }
   Input::Press(key);
-  runFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+  runFrames_(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
   Input::Release(key);
-  runFrames(1);
+  runFrames_(1);
   return true;
 }
 
-bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::string& reason) {
-  const char* usage = "damage PATH AMOUNT [head] [explosion] [attacker PATH]";
+bool GameplayScriptCommands::Damage(const Words& words, std::string& reason) {
   double amount = 0.0;
-  if (words.size() < 3 || !ScriptWords::ParseNumber(words[2], amount) || amount < 0.0) return ScriptWords::Usage(reason, usage);
+  if (words.size() < 3 || !ScriptWords::ParseNumber(words[2], amount) || amount < 0.0) return false;
   bool head = false;
   bool explosion = false;
   GameObject* attacker = nullptr;
@@ -147,16 +143,16 @@ bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::str
     } else if (words[i] == "explosion") {
       explosion = true;
     } else if (words[i] == "attacker" && i + 1 < words.size()) {
-      attacker = engine.FindPath(words[++i]);
+      attacker = engine_.FindPath(words[++i]);
       if (attacker == nullptr) {
         reason = "no attacker at " + words[i];
         return false;
       }
     } else {
-      return ScriptWords::Usage(reason, usage);
+      return false;
     }
   }
-  GameObject* target = engine.FindPath(words[1]);
+  GameObject* target = engine_.FindPath(words[1]);
   if (target == nullptr) {
     reason = "no object at " + words[1];
     return false;
@@ -191,7 +187,7 @@ bool GameplayScriptCommands::Damage(Engine& engine, const Words& words, std::str
 }
 
 bool GameplayScriptCommands::Invulnerable(const Words& words, std::string& reason) {
-  if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return ScriptWords::Usage(reason, "invulnerable on|off");
+  if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return false;
   PlayerController* player = Player();
   if (player == nullptr) {
     reason = "no player in the scene";
@@ -201,10 +197,10 @@ bool GameplayScriptCommands::Invulnerable(const Words& words, std::string& reaso
   return true;
 }
 
-bool GameplayScriptCommands::ExpectHealth(Engine& engine, const Words& words, std::string& reason) {
+bool GameplayScriptCommands::ExpectHealth(const Words& words, std::string& reason) {
   double wanted = 0.0;
-  if (words.size() != 3 || !ScriptWords::ParseNumber(words[2], wanted)) return ScriptWords::Usage(reason, "expect-hp PATH VALUE");
-  GameObject* target = engine.FindPath(words[1]);
+  if (words.size() != 3 || !ScriptWords::ParseNumber(words[2], wanted)) return false;
+  GameObject* target = engine_.FindPath(words[1]);
   if (target == nullptr) {
     reason = "no object at " + words[1];
     return false;

@@ -4,29 +4,31 @@
 // through a hit box or to the player. See the README for the syntax.
 
 #include <functional>
-#include <string>
-#include <vector>
+
+#include "platform/script/ScriptCommands.h"
 
 namespace platform {
 
 class Engine;
 
-class GameplayScriptCommands {
+class GameplayScriptCommands final : public ScriptCommands {
  public:
-  using Words = std::vector<std::string>;
   using RunFrames = std::function<void(int frames)>;
 
-  // True when `words` named one of these commands ; Run then carries it out.
-  static bool Handles(const std::string& command);
-  static bool Run(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason);
+  GameplayScriptCommands(Engine& engine, RunFrames runFrames) : engine_(engine), runFrames_(std::move(runFrames)) {}
+
+  std::vector<ScriptCommand> Commands() override;
 
  private:
-  static bool Aim(Engine& engine, const RunFrames& runFrames, const Words& words, std::string& reason);
-  static bool Fire(const RunFrames& runFrames, const Words& words, std::string& reason);
-  static bool Hold(const RunFrames& runFrames, const Words& words, std::string& reason);
-  static bool Damage(Engine& engine, const Words& words, std::string& reason);
-  static bool Invulnerable(const Words& words, std::string& reason);
-  static bool ExpectHealth(Engine& engine, const Words& words, std::string& reason);
+  bool Aim(const Words& words, std::string& reason);
+  bool Fire(const Words& words, std::string& reason);
+  bool Hold(const Words& words, std::string& reason);
+  bool Damage(const Words& words, std::string& reason);
+  bool Invulnerable(const Words& words, std::string& reason);
+  bool ExpectHealth(const Words& words, std::string& reason);
+
+  Engine& engine_;
+  RunFrames runFrames_;
 };
 
 }  // namespace platform

@@ -2,56 +2,57 @@
 // The automation console: runs a line-based script against the running game,
 // prints one result line per command ("ok ..." or "FAIL ...") and stops at
 // the first failed expectation. Frames are run through the runner's callback,
-// so `wait` and `frames` step the same loop the game uses. Commands are
-// listed in the README.
+// so `wait` and `frames` step the same loop the game uses. Every command is a
+// row of a command set (ScriptCommands); the README lists them all.
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/LogCapture.h"
+#include "platform/script/ScriptCommands.h"
 
 namespace platform {
 
 class Engine;
-class ScriptCommands;
+class AdScriptCommands;
+class CoreScriptCommands;
+class GameplayScriptCommands;
 
 class ScriptConsole {
  public:
   using RunFrames = std::function<void(int frames)>;
 
   ScriptConsole(Engine& engine, RunFrames runFrames, std::ostream& out);
+  ~ScriptConsole();
+  ScriptConsole(const ScriptConsole&) = delete;
+  ScriptConsole& operator=(const ScriptConsole&) = delete;
 
   // Runs every line; false at the first failure. Stops early after `quit`.
   bool RunFile(const std::filesystem::path& file);
   bool Run(std::istream& script);
   // One line; true when it passed (blank lines and # comments pass).
   bool Execute(std::string_view line);
-  bool quitRequested() const { return quit_; }
+  bool quitRequested() const;
   // Adds a runner's own commands; `commands` must outlive the console.
-  void Extend(ScriptCommands& commands) { extensions_.push_back(&commands); }
+  void Extend(ScriptCommands& commands);
+  // Every command's usage line, as the README lists them.
+  std::vector<std::string> Usages() const;
 
  private:
-  using Words = std::vector<std::string>;
+  using Words = ScriptCommand::Words;
 
-  bool Dispatch(const Words& words, std::string& reason);
-  bool Expect(const Words& words, std::string& reason);
-  bool ExpectPref(const Words& words, std::string& reason) const;
-  bool SetPref(const Words& words, std::string& reason);
-  bool Key(const Words& words, std::string& reason);
-  bool ExpectLog(std::string_view text, bool present, std::string& reason) const;
+  bool Dispatch(const Words& words, std::string& reason) const;
+  const ScriptCommand* Find(const Words& words) const;
 
-  Engine& engine_;
-  RunFrames runFrames_;
   std::ostream& out_;
-  LogCapture log_;
-  std::size_t mark_ = 0;
-  bool quit_ = false;
-  std::vector<ScriptCommands*> extensions_;
+  std::unique_ptr<CoreScriptCommands> core_;
+  std::unique_ptr<AdScriptCommands> ads_;
+  std::unique_ptr<GameplayScriptCommands> gameplay_;
+  std::vector<ScriptCommand> commands_;
 };
 
 }  // namespace platform
