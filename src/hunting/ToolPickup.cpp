@@ -29,11 +29,13 @@ platform::Text* CounterText(Tool tool, GamePenals_controler& hud) {
   return nullptr;
 }
 
-void CollectColliders(platform::GameObject& object, std::vector<platform::Collider*>& out) {
+// Only the solid parts: a trap's trigger must still catch the player walking into it.
+void CollectSolidColliders(platform::GameObject& object, std::vector<platform::Collider*>& out) {
   for (const auto& component : object.components()) {
-    if (auto* collider = dynamic_cast<platform::Collider*>(component.get())) out.push_back(collider);
+    auto* collider = dynamic_cast<platform::Collider*>(component.get());
+    if (collider != nullptr && !collider->isTrigger) out.push_back(collider);
   }
-  for (platform::Transform* child : object.transform().children()) CollectColliders(child->gameObject(), out);
+  for (platform::Transform* child : object.transform().children()) CollectSolidColliders(child->gameObject(), out);
 }
 
 void CollectPooled(platform::GameObject& object, const std::string& pooledName,
@@ -79,7 +81,7 @@ void ToolPickup::LetPlayerWalkThrough(platform::GameObject& pickup, platform::Pl
   auto* capsule = player->GetComponent<platform::Collider>();
   if (capsule == nullptr) return;
   std::vector<platform::Collider*> colliders;
-  CollectColliders(pickup, colliders);
+  CollectSolidColliders(pickup, colliders);
   for (platform::Collider* collider : colliders) platform::Physics::IgnoreCollision(*collider, *capsule);
 }
 

@@ -44,6 +44,8 @@ std::shared_ptr<const platform::AudioClip> HeadShotClip() {
 
 platform::GameObject& Part(platform::GameObject& root, const char* name, const glm::vec3& local) {
   platform::GameObject& part = *platform::GameObject::Create(name, &root);
+  // The parts are what walks into triggers, so they carry the character's tag.
+  part.SetTag(root.tag());
   part.transform().SetLocalPosition(local);
   return part;
 }
@@ -157,7 +159,9 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   view.SetTag("MainCamera");
   view.transform().SetLocalPosition({0.0F, 1.6F, 0.0F});
   view.AddComponent<platform::Camera>();
-  auto& rack = view.AddComponent<platform::WeaponRack>();
+  // The gun and its rack on their own object, so putting the gun away leaves the view drawn.
+  platform::GameObject& weapons = *platform::GameObject::Create("WeaponController", &view);
+  auto& rack = weapons.AddComponent<platform::WeaponRack>();
   platform::Weapon weapon;
   weapon.name = gun.name;
   weapon.damage = gun.damage;
@@ -170,7 +174,7 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   weapon.reserveAmmo = gun.reserve;
   rack.currentWeapon = rack.AddWeapon(weapon);
 
-  platform::GameObject& model = *platform::GameObject::Create("Gun", &view);
+  platform::GameObject& model = *platform::GameObject::Create("Gun", &weapons);
   model.transform().SetLocalPosition({0.25F, -0.2F, 0.5F});
   auto& renderer = model.AddComponent<platform::MeshRenderer>();
   renderer.mesh = platform::Mesh::Box({0.08F, 0.1F, 0.6F});

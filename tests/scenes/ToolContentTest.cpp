@@ -9,6 +9,10 @@
 #include "hunting/PickupMeat.h"
 #include "hunting/pickupTrap.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/kit/NpcAgent.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
@@ -64,6 +68,83 @@ TEST(ToolContent, EveryLevelHasAPickupOfEachToolAndTheMapHasZones) {
   EXPECT_NE(scene.At("Enviroment/Bush_0")->GetComponent<game::InvisiblePlayer>(), nullptr);
   EXPECT_NE(scene.At("Enviroment/TallGrass_0")->GetComponent<game::InvisiblePlayer>(), nullptr);
   EXPECT_NE(scene.At("Enviroment/ClimbTrigger")->GetComponent<game::EdgeClimbTriggerActivate>(), nullptr);
+}
+
+platform::PlayerController& ThePlayer(const GameScene& scene) {
+  return *scene.At("Player")->GetComponent<platform::PlayerController>();
+}
+
+TEST(ToolContent, APlacedTrapNeverCatchesThePlayerWhereverTheyFace) {
+  for (const float yaw : {0.0F, 45.0F, 90.0F, 135.0F, -45.0F, 30.0F}) {
+    GameScene scene;
+    platform::PlayerController& player = ThePlayer(scene);
+    player.trapsInHand = 1;
+    player.SetLook(yaw, -30.0F);
+    scene.t.Tick(2);
+    player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
+    scene.t.Tick(10);
+    EXPECT_FALSE(scene.t.log.Contains("SelfTrapped")) << "facing " << yaw;
+    EXPECT_FLOAT_EQ(player.hitPoints, 100.0F) << "facing " << yaw;
+  }
+}
+
+TEST(ToolContent, WalkingOverAPlacedTrapHurtsThePlayerOnEachEntryAndTheTrapStays) {
+  GameScene scene;
+  platform::PlayerController& player = ThePlayer(scene);
+  player.trapsInHand = 1;
+  scene.t.Tick(2);
+  player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
+  scene.t.Tick(2);
+  platform::GameObject* trap = scene.At("Trap(Clone)");
+  ASSERT_NE(trap, nullptr);
+  platform::Ref<platform::GameObject> placed(trap);
+  const glm::vec3 away = player.transform().position();
+  for (int entry = 1; entry <= 2; ++entry) {
+    player.transform().SetPosition(trap->transform().position());
+    scene.t.Tick(5);
+    player.transform().SetPosition(away);
+    scene.t.Tick(5);
+    EXPECT_EQ(scene.t.log.Count("SelfTrapped"), entry);
+    EXPECT_EQ(scene.t.log.Count("Player Detected"), entry);
+  }
+  EXPECT_FLOAT_EQ(player.hitPoints, 80.0F);
+  EXPECT_TRUE(placed);
+}
+
+TEST(ToolContent, AMonsterWalkingIntoATrapIsReportedAndTrapped) {
+  GameScene scene;
+  platform::PlayerController& player = ThePlayer(scene);
+  player.trapsInHand = 1;
+  scene.t.Tick(2);
+  player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
+  scene.t.Tick(2);
+  platform::GameObject* trap = scene.At("Trap(Clone)");
+  ASSERT_NE(trap, nullptr);
+  platform::NpcAgent* monster = platform::Object::FindObjectOfType<platform::NpcAgent>();
+  ASSERT_NE(monster, nullptr);
+  monster->transform().SetPosition(trap->transform().position());
+  scene.t.Tick(5);
+  // Each body part that walks in is reported; the trap springs once.
+  EXPECT_GE(scene.t.log.Count("Vorlak Detected"), 1);
+  EXPECT_EQ(scene.t.log.Count("VorlakTrapped"), 1);
+}
+
+TEST(ToolContent, CameraControlHidesTheGunButKeepsTheWorldDrawnFromThePlayersCamera) {
+  GameScene scene;
+  platform::PlayerController& player = ThePlayer(scene);
+  player.cameraInHand = 1;
+  auto* cameras = player.gameObject().GetComponent<game::CameraDrop>();
+  cameras->SetCameraControl(true);
+  scene.t.Tick(2);
+  platform::Camera* view = platform::Camera::main();
+  ASSERT_NE(view, nullptr) << "no camera draws the world";
+  EXPECT_EQ(view, player.camera());
+  EXPECT_TRUE(view->isActiveAndEnabled());
+  EXPECT_EQ(player.weapons(), nullptr) << "the gun stays out while the camera is placed";
+  EXPECT_FALSE(scene.At("Player/MainCamera/WeaponController")->activeSelf());
+  cameras->SetCameraControl(false);
+  scene.t.Advance(0.5F);
+  EXPECT_NE(player.weapons(), nullptr);
 }
 
 }  // namespace
