@@ -22,9 +22,6 @@
 namespace app {
 namespace {
 
-// The session's physics world; one session runs at a time.
-std::unique_ptr<platform::PhysicsWorld> physicsWorld;
-
 std::filesystem::path UserDataDir() {
   const std::filesystem::path folder = platform::AppFolders("hunt").UserData();
   return folder.empty() ? std::filesystem::current_path() / ".hunt" : folder;
@@ -68,8 +65,8 @@ void GameSession::SetUp() {
   engine_->SetDevice(device_.get());
   engine_->SetSettings(&settings_);
   engine_->AddSubsystem(input_);
-  physicsWorld = std::make_unique<platform::PhysicsWorld>();
-  engine_->AddSubsystem(*physicsWorld);
+  physicsWorld_ = std::make_unique<platform::PhysicsWorld>();
+  engine_->AddSubsystem(*physicsWorld_);
   scenes::GameContent::SetDataDirectory(DataDir());
   ads_ = std::make_unique<platform::SandboxAdNetwork>(platform::SandboxAdNetwork::Config::FromSettings(settings_));
   engine_->AddSubsystem(*ads_);
@@ -106,13 +103,13 @@ void GameSession::ShutDown() {
   desktop_.reset();
   if (engine_) {
     engine_->RemoveSubsystem(input_);
-    if (physicsWorld) engine_->RemoveSubsystem(*physicsWorld);
+    if (physicsWorld_) engine_->RemoveSubsystem(*physicsWorld_);
     if (ads_) engine_->RemoveSubsystem(*ads_);
     platform::MobileAds::Uninstall();
     engine_.reset();
   }
   ads_.reset();
-  physicsWorld.reset();
+  physicsWorld_.reset();
   if (!prefs_) return;
   // A clean end of the run, however it came, keeps every change.
   if (!platform::PlayerPrefs::Save()) platform::Debug::LogError("The last preference changes could not be saved");

@@ -15,6 +15,7 @@
 
 namespace platform {
 class Engine;
+class PhysicsWorld;
 class PreferenceStore;
 class SandboxAdNetwork;
 class SystemDevice;
@@ -45,6 +46,7 @@ class GameSession {
   std::unique_ptr<platform::SystemDevice> device_;
   platform::InputSystem input_;
   std::unique_ptr<platform::SandboxAdNetwork> ads_;
+  std::unique_ptr<platform::PhysicsWorld> physicsWorld_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<DesktopRunner> desktop_;
 };
