@@ -19,6 +19,16 @@ if(NOT TARGET hunt_bullet)
   target_link_libraries(hunt_bullet INTERFACE ${BULLET_LIBRARIES})
 endif()
 
+# Recast/Detour ship no CMake or pkg-config files on Debian.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+if(NOT TARGET hunt_recast)
+  add_library(hunt_recast INTERFACE)
+  target_include_directories(hunt_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+  target_link_libraries(hunt_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+endif()
+
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

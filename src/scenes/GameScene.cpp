@@ -18,6 +18,7 @@
 #include "platform/kit/ObjectPool.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefsManager.h"
 #include "scenes/CharacterBuilder.h"
@@ -130,6 +131,8 @@ void BuildGameScene() {
 
   platform::GameObject& enviroment = GameMap::Build();
   ToolContent::PlaceZones(enviroment);
+  // The map is complete: its walkable ground, from the cache when it is unchanged.
+  enviroment.AddComponent<platform::NavMeshSurface>().BuildNavMesh();
   platform::GameObject& pool = *platform::GameObject::Create("ObjectPool");
   pool.AddComponent<platform::ObjectPool>();
 

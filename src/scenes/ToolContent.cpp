@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
@@ -231,6 +232,8 @@ void ToolContent::PlaceZones(platform::GameObject& map) {
     Box(object, zone.size, true).layer = platform::Collider::kIgnoreRaycastLayer;
     Paint(object, platform::Mesh::Box(zone.size), kBushColor);
     object.AddComponent<game::InvisiblePlayer>();
+    // Walkers go round a hiding place rather than through it.
+    object.AddComponent<platform::NavMeshObstacle>();
   }
   platform::GameObject& ledge = *platform::GameObject::Create("ClimbLedge", &map);
   ledge.transform().SetPosition({-45.0F, GameMap::HeightAt(-45.0F, -40.0F) + 1.0F, -40.0F});

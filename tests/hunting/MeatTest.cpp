@@ -10,6 +10,7 @@
 #include "platform/kit/NavigationAgent.h"
 #include "platform/kit/ObjectPool.h"
 #include "platform/ui/Sprite.h"
+#include "support/NavGround.h"
 
 namespace {
 
@@ -140,6 +141,26 @@ TEST(MeatBait, AMonsterInReachWalksToTheMeatFeedsThenLetsGo) {
   rig.t.Advance(bait.feedSeconds + 0.1F);
   EXPECT_TRUE(bait.HasFed(monster));
   EXPECT_FALSE(bait.IsFeeding(monster));
+}
+
+TEST(MeatBait, DrawsAMonsterAroundARowOfRocksToTheMeat) {
+  MeatRig rig;
+  platform::NpcAgent& monster = *rig.monsters[0][0]->agent();
+  monster.gameObject().AddComponent<platform::NavigationAgent>();
+  const glm::vec3 at = monster.transform().position();
+  testsupport::NavGround ground(at);
+  ground.RockRow(at + glm::vec3(-6.0F, 0.0F, 5.0F), at + glm::vec3(6.0F, 0.0F, 5.0F), 1.0F);
+  ground.Build();
+  platform::GameObject& meat = *platform::GameObject::Create("MeatPiece");
+  meat.transform().SetPosition(at + glm::vec3(0.0F, 0.0F, 10.0F));
+  auto& bait = meat.AddComponent<game::MeatBait>();
+  // Round the end of the row at walking pace: about 17 m.
+  for (int frame = 0; frame < 60 * 15 && !bait.IsFeeding(monster); ++frame) {
+    rig.t.Tick(1);
+    const glm::vec3 now = monster.transform().position();
+    ASSERT_FALSE(ground.InsideRock(now)) << "inside a rock at " << now.x << ", " << now.z << " on frame " << frame;
+  }
+  EXPECT_TRUE(bait.IsFeeding(monster));
 }
 
 TEST(MeatBait, MonstersBeyondTheRadiusAreNotDrawn) {

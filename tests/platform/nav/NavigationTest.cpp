@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/kit/Animator.h"
+#include "platform/kit/CharacterHealth.h"
+#include "platform/kit/NavigationAgent.h"
+#include "platform/kit/NpcAgent.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "support/NavGround.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+// A player behind a row of rocks from x = -10 to 10 along z = 0.
+struct RockWall {
+  testsupport::TestEngine t;
+  platform::PhysicsWorld physics;
+  testsupport::NavGround ground{glm::vec3(0.0F)};
+  platform::PlayerController* player = nullptr;
+
+  RockWall() {
+    t.engine.AddSubsystem(physics);
+    ground.RockRow({-10.0F, 0.0F, 0.0F}, {10.0F, 0.0F, 0.0F}, 1.0F);
+    ground.Build();
+    platform::GameObject& object = *platform::GameObject::Create("Player");
+    object.transform().SetPosition({0.0F, 0.0F, 8.0F});
+    player = &object.AddComponent<platform::PlayerController>();
+    player->invulnerable = true;
+    t.Tick(1);
+  }
+  ~RockWall() { t.engine.RemoveSubsystem(physics); }
+  RockWall(const RockWall&) = delete;
+  RockWall& operator=(const RockWall&) = delete;
+
+  platform::NavigationAgent& Walker(const char* name, const glm::vec3& at) {
+    platform::GameObject& object = *platform::GameObject::Create(name);
+    object.transform().SetPosition(at);
+    auto& agent = object.AddComponent<platform::NavigationAgent>();
+    agent.speed = 4.0F;
+    return agent;
+  }
+
+  platform::NpcAgent& Monster(const glm::vec3& at) {
+    platform::NavigationAgent& walker = Walker("Monster", at);
+    walker.gameObject().AddComponent<platform::CharacterHealth>();
+    walker.gameObject().AddComponent<platform::Animator>();
+    auto& agent = walker.gameObject().AddComponent<platform::NpcAgent>();
+    agent.standWatch = true;
+    agent.player = player;
+    agent.huntPlayer = true;
+    return agent;
+  }
+};
+
+TEST(Navigation, AHuntingMonsterGoesAroundARowOfRocksToThePlayerAndNeverThroughOne) {
+  RockWall w;
+  platform::NpcAgent& monster = w.Monster({0.0F, 0.0F, -8.0F});
+  float widest = 0.0F;
+  int frame = 0;
+  // Round the end of the row at run speed: about 30 m.
+  for (; frame < 60 * 12 && monster.state() != platform::NpcState::Attack; ++frame) {
+    w.t.Tick(1);
+    const glm::vec3 at = monster.transform().position();
+    ASSERT_FALSE(w.ground.InsideRock(at)) << "inside a rock at " << at.x << ", " << at.z << " on frame " << frame;
+    widest = std::max(widest, std::abs(at.x));
+  }
+  EXPECT_EQ(monster.state(), platform::NpcState::Attack);
+  EXPECT_LE(Flat(monster.transform().position(), w.player->transform().position()), monster.attackRange);
+  EXPECT_GT(widest, 10.0F);
+}
+
+// Distance from a point to a segment, seen from above.
+float FromSegment(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b) {
+  const glm::vec2 ab = b - a;
+  const float along = glm::dot(ab, ab) > 0.0F ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0F, 1.0F) : 0.0F;
+  return glm::length(p - (a + ab * along));
+}
+
+TEST(Navigation, APathRoundsTheRowWithoutCuttingARock) {
+  RockWall w;
+  std::vector<glm::vec3> corners;
+  ASSERT_TRUE(w.ground.surface->navMesh()->FindPath({0.0F, 0.0F, -8.0F}, {0.0F, 0.0F, 8.0F}, corners));
+  ASSERT_GE(corners.size(), 2U);
+  EXPECT_NEAR(corners.back().z, 8.0F, 0.1F);
+  corners.insert(corners.begin(), glm::vec3(0.0F, 0.0F, -8.0F));
+  for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+    const glm::vec2 a(corners[i].x, corners[i].z);
+    const glm::vec2 b(corners[i + 1].x, corners[i + 1].z);
+    for (const platform::GameObject* rock : w.ground.rocks) {
+      const glm::vec3 at = rock->transform().position();
+      EXPECT_GT(FromSegment({at.x, at.z}, a, b), 1.0F) << "leg " << i << " cuts the rock at x " << at.x;
+    }
+  }
+}
+
+TEST(Navigation, AWalkerPlansAgainWhenItsGoalMoves) {
+  RockWall w;
+  platform::NavigationAgent& walker = w.Walker("Walker", {0.0F, 0.0F, -8.0F});
+  walker.SetDestination({0.0F, 0.0F, 8.0F});
+  w.t.Tick(2);
+  ASSERT_FALSE(walker.corners().empty());
+  EXPECT_NEAR(walker.corners().back().x, 0.0F, 0.1F);
+  // The goal comes round to this side of the rocks, as a hunted player would.
+  walker.SetDestination({-6.0F, 0.0F, -8.0F});
+  w.t.Advance(0.5F);
+  EXPECT_NEAR(walker.corners().back().x, -6.0F, 0.1F);
+  EXPECT_NEAR(walker.corners().back().z, -8.0F, 0.1F);
+  w.t.Advance(3.0F);
+  EXPECT_FALSE(walker.hasPath());
+  EXPECT_LE(Flat(walker.transform().position(), {-6.0F, 0.0F, -8.0F}), walker.stoppingDistance + 0.01F);
+}
+
+TEST(Navigation, WalkersMeetingHeadOnPassWithoutTouching) {
+  RockWall w;
+  platform::NavigationAgent& east = w.Walker("East", {-8.0F, 0.0F, -6.0F});
+  platform::NavigationAgent& west = w.Walker("West", {8.0F, 0.0F, -6.0F});
+  w.t.Tick(1);
+  east.SetDestination({8.0F, 0.0F, -6.0F});
+  west.SetDestination({-8.0F, 0.0F, -6.0F});
+  float closest = 100.0F;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    w.t.Tick(1);
+    closest = std::min(closest, Flat(east.transform().position(), west.transform().position()));
+  }
+  EXPECT_GE(closest, east.radius + west.radius - 0.1F);
+  EXPECT_FALSE(east.hasPath());
+  EXPECT_FALSE(west.hasPath());
+}
+
+TEST(Navigation, TheCachedMeshIsReusedForTheSameMapAndRebuiltWhenTheMapChanges) {
+  RockWall w;
+  platform::NavMeshCache& cache = platform::NavMeshCache::Instance();
+  const int built = cache.buildCount();
+  const platform::NavMesh* first = w.ground.surface->navMesh();
+  w.ground.Build();
+  EXPECT_EQ(cache.buildCount(), built);
+  EXPECT_EQ(w.ground.surface->navMesh(), first);
+
+  // A gap in the middle of the row: the new mesh has a way straight through.
+  for (platform::GameObject* rock : w.ground.rocks) {
+    if (std::abs(rock->transform().position().x) < 2.5F) rock->SetActive(false);
+  }
+  w.ground.Build();
+  EXPECT_EQ(cache.buildCount(), built + 1);
+  std::vector<glm::vec3> corners;
+  ASSERT_TRUE(w.ground.surface->navMesh()->FindPath({0.0F, 0.0F, -8.0F}, {0.0F, 0.0F, 8.0F}, corners));
+  for (const glm::vec3& corner : corners) EXPECT_LT(std::abs(corner.x), 2.0F);
+}
+
+TEST(Navigation, WithoutASurfaceAWalkerGoesStraight) {
+  testsupport::TestEngine t;
+  platform::GameObject& object = *platform::GameObject::Create("Walker");
+  auto& walker = object.AddComponent<platform::NavigationAgent>();
+  walker.SetDestination({0.0F, 0.0F, 10.0F});
+  t.Advance(1.0F);
+  EXPECT_NEAR(object.transform().position().x, 0.0F, 1e-4F);
+  EXPECT_NEAR(object.transform().position().z, walker.speed, 0.05F);
+}
+
+TEST(NavMesh, GroundlessGeometryMakesNoMeshAndSaysSo) {
+  testsupport::TestEngine t;
+  EXPECT_EQ(platform::NavMesh::Build({}, {}), nullptr);
+  EXPECT_TRUE(t.log.Contains("Navigation mesh: the map has no ground to walk on"));
+}
+
+}  // namespace
