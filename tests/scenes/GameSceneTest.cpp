@@ -5,6 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/ui/Button.h"
@@ -29,6 +32,22 @@ struct GameScene {
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
 };
+
+TEST(GameScene, TheMapsNavigationMeshGoesRoundItsTreesAndIsReusedWhenTheSceneOpensAgain) {
+  GameScene scene(0);
+  platform::NavMeshSurface* surface = platform::NavMeshSurface::Active();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_NE(surface->navMesh(), nullptr);
+  const platform::GameObject* tree = scene.t.engine.FindPath("Enviroment/Props/Tree_0");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FALSE(surface->navMesh()->IsOnMesh(tree->transform().position()));
+  const int built = platform::NavMeshCache::Instance().buildCount();
+  scene.t.OpenGameScene(3);
+  scene.t.Tick(2);
+  EXPECT_EQ(platform::NavMeshCache::Instance().buildCount(), built);
+  ASSERT_NE(platform::NavMeshSurface::Active(), nullptr);
+  EXPECT_NE(platform::NavMeshSurface::Active()->navMesh(), nullptr);
+}
 
 TEST(GameScene, HoldsTheMapThePlayerWithTheChosenGunTheHudAndTheStoredLevel) {
   GameScene scene(2, 0);
