@@ -18,6 +18,15 @@ void Component::Update() { hasUpdate_ = false; }
 
 void Component::LateUpdate() { hasLateUpdate_ = false; }
 
+void Component::StopListening(PhysicsEvent event) {
+  physicsListeners_ = static_cast<unsigned char>(physicsListeners_ & ~static_cast<unsigned>(event));
+}
+
+void Component::OnTriggerEnter(Collider& /*other*/) { StopListening(kTriggerEnter); }
+void Component::OnTriggerStay(Collider& /*other*/) { StopListening(kTriggerStay); }
+void Component::OnTriggerExit(Collider& /*other*/) { StopListening(kTriggerExit); }
+void Component::OnCollisionEnter(const Collision& /*collision*/) { StopListening(kCollisionEnter); }
+
 void Component::SetEnabledFlag(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -42,11 +42,22 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Physics events, delivered to every component on the collider's object.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  // Physics events, delivered to the components on the collider's object (and
+  // its body's object). Like Update, a handler that is not overridden is called
+  // at most once; the world skips it after that, and skips pairs nobody hears.
+  virtual void OnTriggerEnter(Collider& other);
+  virtual void OnTriggerStay(Collider& other);
+  virtual void OnTriggerExit(Collider& other);
+  virtual void OnCollisionEnter(const Collision& collision);
+
+  enum PhysicsEvent : unsigned char {
+    kTriggerEnter = 1U << 0U,
+    kTriggerStay = 1U << 1U,
+    kTriggerExit = 1U << 2U,
+    kCollisionEnter = 1U << 3U,
+  };
+  // False once the base handler for `event` has run.
+  bool ListensFor(PhysicsEvent event) const { return (physicsListeners_ & event) != 0; }
 
   // Named timers in game time; a new Invoke under a pending name adds another.
   void Invoke(std::string_view timerName, float seconds, std::function<void()> action);
@@ -73,6 +84,8 @@ class Component : public Object {
   friend class Engine;
   friend class GameObject;
 
+  void StopListening(PhysicsEvent event);
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -82,6 +95,7 @@ class Component : public Object {
   bool hasUpdate_ = true;      // cleared when the base Update runs
   bool hasLateUpdate_ = true;  // cleared when the base LateUpdate runs
   bool inStartQueue_ = false;
+  unsigned char physicsListeners_ = kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter;
 };
 
 }  // namespace platform

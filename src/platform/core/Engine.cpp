@@ -79,11 +79,6 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 
-bool Listed(const std::vector<Ref<GameObject>>& objects, const GameObject& object) {
-  return std::any_of(objects.begin(), objects.end(),
-                     [&object](const Ref<GameObject>& listed) { return listed.get() == &object; });
-}
-
 }  // namespace
 
 Engine::Engine()
@@ -210,17 +205,22 @@ void Engine::EndBuild() {
   std::vector<Ref<GameObject>> built;
   built.swap(builtObjects_);
   for (const Ref<GameObject>& object : built) {
+    if (object) object->inOpenBuild_ = false;
+  }
+  for (const Ref<GameObject>& object : built) {
     if (object && object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
   }
 }
 
 void Engine::OnObjectCreated(GameObject& object) {
-  if (building()) builtObjects_.emplace_back(&object);
+  if (!building()) return;
+  builtObjects_.emplace_back(&object);
+  object.inOpenBuild_ = true;
 }
 
 void Engine::OnComponentAttached(Component& component) {
   GameObject& object = component.gameObject();
-  if (building() && Listed(builtObjects_, object)) return;
+  if (object.inOpenBuild_) return;
   if (object.activeInHierarchy()) Wake(component);
 }
 
@@ -260,7 +260,7 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
     if (object->destroyPending_) continue;
     if (active) {
       // Objects of the open build wake together at its end.
-      if (!building() || !Listed(builtObjects_, *object)) Wake(*object);
+      if (!object->inOpenBuild_) Wake(*object);
       continue;
     }
     for (std::size_t i = 0; i < object->components_.size(); ++i) Disable(*object->components_[i]);
@@ -270,7 +270,7 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
 void Engine::OnEnabledChanged(Component& component) {
   if (!component.gameObject().activeInHierarchy() || component.destroyPending_) return;
   if (component.enabled_) {
-    if (!building() || !Listed(builtObjects_, component.gameObject())) Wake(component);
+    if (!component.gameObject().inOpenBuild_) Wake(component);
     return;
   }
   if (!component.enableCalled_) return;

@@ -77,6 +77,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  bool inOpenBuild_ = false;  // created in the build batch still open; wakes at its end
 };
 
 template <typename T, typename... Args>

@@ -19,31 +19,48 @@ void MoveSubtreeToScene(GameObject& root, Scene& target, std::vector<GameObject*
 
 }  // namespace
 
+void Transform::RefreshWorld() const {
+  if (worldKnown_) return;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0F), localScale_);
+  if (parent_ != nullptr) {
+    parent_->RefreshWorld();
+    worldMatrix_ = parent_->worldMatrix_ * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+  } else {
+    worldMatrix_ = local;
+    worldRotation_ = localRotation_;
+  }
+  worldKnown_ = true;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0F), localScale_);
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+  RefreshWorld();
+  return worldMatrix_;
 }
 
 glm::vec3 Transform::position() const {
   if (parent_ == nullptr) return localPosition_;
-  return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0F));
+  RefreshWorld();
+  return glm::vec3(worldMatrix_[3]);
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+  if (parent_ == nullptr) return localRotation_;
+  RefreshWorld();
+  return worldRotation_;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
   if (parent_ == nullptr) {
-    localPosition_ = position;
+    SetLocalPosition(position);
     return;
   }
-  localPosition_ = glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(position, 1.0F));
+  SetLocalPosition(glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(position, 1.0F)));
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-  localRotation_ = parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation;
+  SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
@@ -77,6 +94,7 @@ void Transform::DetachFromParent() {
   if (parent_ == nullptr) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  MarkMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -92,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent != nullptr) {
     parent->children_.push_back(this);
     parent_ = parent;
+    MarkMoved();
     Scene& target = parent->gameObject().scene();
     if (&target != &gameObject_.scene()) {
       std::vector<GameObject*> moved;

@@ -1,7 +1,8 @@
 #pragma once
 // Where an object is: local position, rotation and scale relative to its
 // parent, and the ordered list of its children. World values are computed on
-// demand by walking up the parents. Every GameObject owns exactly one.
+// demand and kept until this transform or a parent changes. Every GameObject
+// owns exactly one.
 
 #include <cstddef>
 #include <string_view>
@@ -27,9 +28,18 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
-  void SetLocalRotation(const glm::quat& rotation) { localRotation_ = rotation; }
-  void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+  void SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    MarkMoved();
+  }
+  void SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = rotation;
+    MarkMoved();
+  }
+  void SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    MarkMoved();
+  }
 
   // World values.
   glm::vec3 position() const;
@@ -61,6 +71,14 @@ class Transform {
   friend class Engine;
   friend class GameObject;
   void DetachFromParent();
+  // Forgets the world values here and below. A transform whose values are
+  // forgotten has forgotten children too, so the walk stops there.
+  void MarkMoved() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (Transform* child : children_) child->MarkMoved();
+  }
+  void RefreshWorld() const;
 
   GameObject& gameObject_;
   Transform* parent_ = nullptr;
@@ -68,6 +86,9 @@ class Transform {
   glm::vec3 localPosition_{0.0F};
   glm::quat localRotation_{1.0F, 0.0F, 0.0F, 0.0F};
   glm::vec3 localScale_{1.0F};
+  mutable glm::mat4 worldMatrix_{1.0F};
+  mutable glm::quat worldRotation_{1.0F, 0.0F, 0.0F, 0.0F};
+  mutable bool worldKnown_ = false;
 };
 
 }  // namespace platform

@@ -39,8 +39,45 @@ using PairKey = std::pair<const Collider*, const Collider*>;
 
 PairKey MakeKey(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
+// A pair in contact; for solid pairs also the deepest contact point and the
+// normal pointing from the key's second collider to its first.
+struct Touch {
+  PairKey key;
+  glm::vec3 point{0.0F};
+  glm::vec3 normal{0.0F, 1.0F, 0.0F};
+  bool operator<(const Touch& other) const { return key < other.key; }
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+struct Event {
+  Touch touch;
+  Phase phase = Phase::Enter;
+};
+
 bool IsUnder(const GameObject& object, const GameObject& root) {
   return &object == &root || object.transform().IsChildOf(root.transform());
+}
+
+// Broadphase groups: what may pair with what before the pair filter is asked.
+// A character's body parts (hit boxes) never meet each other, the terrain or
+// the props; a dead body's parts join the bodies, so the living meet them.
+enum Group : int { kStaticGroup = 1, kTerrainGroup = 2, kHitBoxGroup = 4, kBodyGroup = 8, kTriggerGroup = 16 };
+constexpr int kAllGroups = kStaticGroup | kTerrainGroup | kHitBoxGroup | kBodyGroup | kTriggerGroup;
+constexpr int kHitBoxMask = kBodyGroup | kTriggerGroup;
+
+constexpr unsigned kTriggerEvents = Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit;
+
+// True when a component on `object` may handle one of `events`.
+bool AnyListens(const GameObject& object, unsigned events) {
+  constexpr std::array kEvents{Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit,
+                               Component::kCollisionEnter};
+  for (const auto& component : object.components()) {
+    for (const Component::PhysicsEvent event : kEvents) {
+      if ((events & event) != 0 && component->ListensFor(event)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -51,12 +88,20 @@ struct ColliderEntry {
   Ref<Collider> ref;
   Rigidbody* body = nullptr;  // the rigid body it belongs to, if any
   bool dynamic = false;       // moved by Bullet, not by its transform
+  int group = kStaticGroup;
+  int mask = kAllGroups;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionShape> child;  // the real shape when `shape` is a compound with an offset
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 shapeOffset{0.0F};  // terrain: Bullet centres the field on its bounds
   std::size_t index = 0;        // position in the entry list
+
+  // True when a component that hears about this collider may handle one of `events`.
+  bool Heard(unsigned events) const {
+    if (AnyListens(collider->gameObject(), events)) return true;
+    return body != nullptr && &body->gameObject() != &collider->gameObject() && AnyListens(body->gameObject(), events);
+  }
 
   // The local poses up the parent chain at the last sync: an unchanged chain
   // means an unmoved collider, so most of the map costs nothing per step.
@@ -103,6 +148,10 @@ struct PairFilter : btOverlapFilterCallback {
   const std::set<PairKey>* ignored = nullptr;
 
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+      return false;
+    }
     auto* objectA = static_cast<btCollisionObject*>(a->m_clientObject);
     auto* objectB = static_cast<btCollisionObject*>(b->m_clientObject);
     auto* entryA = static_cast<ColliderEntry*>(objectA->getUserPointer());
@@ -123,13 +172,19 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
-// Bullet skips static and kinematic pairs; our triggers and kinematic bodies need them.
+// Bullet skips static and kinematic pairs; our kinematic bodies need them.
 class PairDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
-  // Trigger pairs need no contact points: their overlap is read from the bounds.
+  // Trigger pairs are tested on their own when someone listens. Solid pairs
+  // without a dynamic body only make events: without a listener they need no contacts.
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return a->hasContactResponse() && b->hasContactResponse();
+    if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+    const auto* entryA = static_cast<const ColliderEntry*>(a->getUserPointer());
+    const auto* entryB = static_cast<const ColliderEntry*>(b->getUserPointer());
+    if (entryA == nullptr || entryB == nullptr) return false;
+    if (entryA->dynamic || entryB->dynamic) return true;
+    return entryA->Heard(Component::kCollisionEnter) || entryB->Heard(Component::kCollisionEnter);
   }
 };
 
@@ -144,15 +199,20 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   std::vector<Rigidbody*> bodies;
   std::set<PairKey> ignored;
-  std::set<PairKey> touching;  // pairs in contact after the last step
-  std::vector<PairKey> nowTouching;
+  // Pairs in contact after the last step, sorted; the lists are kept between
+  // steps so a step allocates nothing once they have grown.
+  std::vector<Touch> touching;
+  std::vector<Touch> nowTouching;
+  std::vector<Event> events;
   bool shapesPending = false;  // a collider joined since the last refresh
 
   Impl() {
     world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
     filter.ignored = &ignored;
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    world.setForceUpdateAllAabbs(true);
+    // Only active (dynamic) bodies get new bounds from Bullet; SyncTransforms
+    // updates the bounds of the colliders that moved.
+    world.setForceUpdateAllAabbs(false);
   }
 
   ~Impl() {
@@ -274,11 +334,38 @@ struct PhysicsWorld::Impl {
                                 &entry->body->gameObject() == &entry->collider->gameObject();
       if (entry->built != ShapeSettings(*entry->collider) || wantsDynamic != entry->dynamic) {
         changed.push_back(entry->collider);
+        continue;
       }
+      int group = 0;
+      int mask = 0;
+      GroupOf(*entry, group, mask);
+      if (group != entry->group || mask != entry->mask) Regroup(*entry, group, mask);
     }
     for (Collider* collider : changed) {
       Remove(*collider);
       Add(*collider);
+    }
+  }
+
+  // A body part of a character that died joins the bodies, without leaving
+  // and entering again what it overlaps. Pairs the new group forbids end now;
+  // newly allowed ones are found as either side moves.
+  void Regroup(ColliderEntry& entry, int group, int mask) {
+    entry.group = group;
+    entry.mask = mask;
+    btBroadphaseProxy* proxy = entry.object->getBroadphaseHandle();
+    if (proxy == nullptr) return;
+    proxy->m_collisionFilterGroup = group;
+    proxy->m_collisionFilterMask = mask;
+    btOverlappingPairCache* cache = world.getPairCache();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    // Backwards: a removal moves the last pair into the freed place.
+    for (int i = pairs.size() - 1; i >= 0; --i) {
+      btBroadphaseProxy* first = pairs[i].m_pProxy0;
+      btBroadphaseProxy* second = pairs[i].m_pProxy1;
+      if ((first == proxy || second == proxy) && !filter.needBroadphaseCollision(first, second)) {
+        cache->removeOverlappingPair(first, second, &dispatcher);
+      }
     }
   }
 
@@ -296,6 +383,22 @@ struct PhysicsWorld::Impl {
     Rigidbody* body = collider.attachedRigidbody();
     if (body == nullptr || !body->gameObject().activeInHierarchy()) return nullptr;
     return body;
+  }
+
+  static void GroupOf(const ColliderEntry& entry, int& group, int& mask) {
+    mask = kAllGroups;
+    const Collider& collider = *entry.collider;
+    if (collider.isTrigger) {
+      group = kTriggerGroup;
+    } else if (entry.body == nullptr) {
+      group = collider.shape() == ColliderShape::Terrain ? kTerrainGroup : kStaticGroup;
+    } else if (entry.body->isKinematic && &entry.body->gameObject() != &collider.gameObject() &&
+               !entry.body->detectKinematicContacts) {
+      group = kHitBoxGroup;
+      mask = kHitBoxMask;
+    } else {
+      group = kBodyGroup;
+    }
   }
 
   void Add(Collider& collider) {
@@ -324,8 +427,14 @@ struct PhysicsWorld::Impl {
       entry->object = std::make_unique<btCollisionObject>();
       entry->object->setCollisionShape(entry->shape.get());
       entry->object->setWorldTransform(pose);
-      entry->object->setCollisionFlags(entry->object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      // Props stay static; a body's colliders are kinematic. Neither is active,
+      // so Bullet leaves their bounds alone until SyncTransforms moves them.
+      if (entry->body != nullptr) {
+        entry->object->setCollisionFlags(entry->object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      }
+      entry->object->setActivationState(ISLAND_SLEEPING);
     }
+    GroupOf(*entry, entry->group, entry->mask);
     if (collider.isTrigger) {
       entry->object->setCollisionFlags(entry->object->getCollisionFlags() |
                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -333,11 +442,11 @@ struct PhysicsWorld::Impl {
     entry->object->setUserPointer(entry.get());
     if (entry->dynamic) {
       auto* rigid = static_cast<btRigidBody*>(entry->object.get());
-      world.addRigidBody(rigid);
+      world.addRigidBody(rigid, entry->group, entry->mask);
       if (!entry->body->useGravity) rigid->setGravity(btVector3(0, 0, 0));
       entry->body->worldHandle = entry.get();
     } else {
-      world.addCollisionObject(entry->object.get());
+      world.addCollisionObject(entry->object.get(), entry->group, entry->mask);
     }
     entry->index = entries.size();
     collider.worldHandle = entry.get();
@@ -352,7 +461,9 @@ struct PhysicsWorld::Impl {
       entry->body->worldHandle = nullptr;
     }
     world.removeCollisionObject(entry->object.get());
-    std::erase_if(touching, [&collider](const PairKey& key) { return key.first == &collider || key.second == &collider; });
+    std::erase_if(touching, [&collider](const Touch& touch) {
+      return touch.key.first == &collider || touch.key.second == &collider;
+    });
     const std::size_t index = entry->index;
     if (index + 1 != entries.size()) {
       std::swap(entries[index], entries.back());
@@ -378,6 +489,7 @@ struct PhysicsWorld::Impl {
     for (auto& entry : entries) {
       if (entry->dynamic || !entry->Moved()) continue;
       entry->object->setWorldTransform(PoseOf(*entry));
+      world.updateSingleAabb(entry->object.get());
     }
   }
 
@@ -394,26 +506,82 @@ struct PhysicsWorld::Impl {
 
   static glm::vec3 VelocityOf(const ColliderEntry& entry) { return entry.dynamic ? entry.velocityBefore : glm::vec3(0.0F); }
 
+  // Whether two colliders whose bounds overlap really overlap. A body well
+  // inside a box or sphere trigger, the usual case for a large volume, needs
+  // no narrow test.
+  bool ShapesOverlap(btCollisionObject& a, btCollisionObject& b) {
+    if (Encloses(a, b) || Encloses(b, a)) return true;
+    struct AnyContact : btCollisionWorld::ContactResultCallback {
+      bool found = false;
+      // The groups keep pairs apart in the broadphase; a pair asked about here has passed it.
+      bool needsCollision(btBroadphaseProxy* /*proxy*/) const override { return true; }
+      btScalar addSingleResult(btManifoldPoint& /*point*/, const btCollisionObjectWrapper* /*a*/, int /*partA*/,
+                               int /*indexA*/, const btCollisionObjectWrapper* /*b*/, int /*partB*/,
+                               int /*indexB*/) override {
+        found = true;
+        return 0.0F;
+      }
+    };
+    AnyContact contact;
+    world.contactPairTest(&a, &b, contact);
+    return contact.found;
+  }
+
+  // True when the bounds of `inner` lie inside the box or sphere of `outer`.
+  static bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
+    btVector3 low;
+    btVector3 high;
+    inner.getCollisionShape()->getAabb(inner.getWorldTransform(), low, high);
+    const btCollisionShape* shape = outer.getCollisionShape();
+    const btTransform& pose = outer.getWorldTransform();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+      for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 point((corner & 1) != 0 ? high.x() : low.x(), (corner & 2) != 0 ? high.y() : low.y(),
+                              (corner & 4) != 0 ? high.z() : low.z());
+        const btVector3 local = pose.invXform(point);
+        if (std::abs(local.x()) > half.x() || std::abs(local.y()) > half.y() || std::abs(local.z()) > half.z()) {
+          return false;
+        }
+      }
+      return true;
+    }
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
+      const btVector3 centre = pose.getOrigin();
+      const btVector3 farthest(std::max(std::abs(low.x() - centre.x()), std::abs(high.x() - centre.x())),
+                               std::max(std::abs(low.y() - centre.y()), std::abs(high.y() - centre.y())),
+                               std::max(std::abs(low.z() - centre.z()), std::abs(high.z() - centre.z())));
+      return farthest.length2() <= radius * radius;
+    }
+    return false;
+  }
+
   void GatherContacts() {
     nowTouching.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-      if (manifold->getNumContacts() == 0) continue;
-      bool touchingNow = false;
+      const btManifoldPoint* deepest = nullptr;
       for (int c = 0; c < manifold->getNumContacts(); ++c) {
-        if (manifold->getContactPoint(c).getDistance() <= 0.0F) {
-          touchingNow = true;
-          break;
+        const btManifoldPoint& point = manifold->getContactPoint(c);
+        if (point.getDistance() <= 0.0F && (deepest == nullptr || point.getDistance() < deepest->getDistance())) {
+          deepest = &point;
         }
       }
-      if (!touchingNow) continue;
+      if (deepest == nullptr) continue;
       const auto* a = static_cast<ColliderEntry*>(manifold->getBody0()->getUserPointer());
       const auto* b = static_cast<ColliderEntry*>(manifold->getBody1()->getUserPointer());
       if (a == nullptr || b == nullptr) continue;
-      nowTouching.push_back(MakeKey(a->collider, b->collider));
+      Touch touch;
+      touch.key = MakeKey(a->collider, b->collider);
+      touch.point = ToGlm((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5F);
+      // Bullet's normal points from its second object to its first.
+      const glm::vec3 towardA = ToGlm(deepest->m_normalWorldOnB);
+      touch.normal = touch.key.first == a->collider ? towardA : -towardA;
+      nowTouching.push_back(touch);
     }
-    // Triggers: the pairs whose bounds overlap.
+    // Triggers: the pairs whose shapes overlap, when someone on either side listens.
     btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
       const btBroadphasePair& pair = pairs[i];
@@ -426,97 +594,108 @@ struct PhysicsWorld::Impl {
       const auto* entryA = static_cast<ColliderEntry*>(objectA->getUserPointer());
       const auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
       if (entryA == nullptr || entryB == nullptr) continue;
-      nowTouching.push_back(MakeKey(entryA->collider, entryB->collider));
+      if (!entryA->Heard(kTriggerEvents) && !entryB->Heard(kTriggerEvents)) continue;
+      if (!ShapesOverlap(*objectA, *objectB)) continue;
+      Touch touch;
+      touch.key = MakeKey(entryA->collider, entryB->collider);
+      nowTouching.push_back(touch);
     }
     std::sort(nowTouching.begin(), nowTouching.end());
-    nowTouching.erase(std::unique(nowTouching.begin(), nowTouching.end()), nowTouching.end());
+    nowTouching.erase(std::unique(nowTouching.begin(), nowTouching.end(),
+                                  [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                      nowTouching.end());
   }
 
-  // The components that hear about a collider: its object's and its body's object's.
-  static void Deliver(Collider& self, const std::function<void(Component&)>& call) {
+  // Calls `call` on each component that hears about `self` and may handle
+  // `event`: those on its object and on its body's object, as they were when
+  // the delivery began. Nothing is freed during a step, so plain pointers do.
+  template <typename Call>
+  static void Deliver(Collider& self, Component::PhysicsEvent event, Call&& call) {
     const auto* entry = static_cast<const ColliderEntry*>(self.worldHandle);
-    Rigidbody* body = entry != nullptr ? entry->body : self.attachedRigidbody();
-    // Reused between calls; a delivery inside a delivery gets its own.
-    static thread_local std::vector<std::vector<Ref<Component>>> buffers;
-    static thread_local std::size_t depth = 0;
-    if (buffers.size() <= depth) buffers.resize(depth + 1);
-    std::vector<Ref<Component>>& targets = buffers[depth];
-    targets.clear();
-    ++depth;
-    for (const auto& component : self.gameObject().components()) targets.emplace_back(component.get());
-    if (body != nullptr && &body->gameObject() != &self.gameObject()) {
-      for (const auto& component : body->gameObject().components()) targets.emplace_back(component.get());
+    const Rigidbody* body = entry != nullptr ? entry->body : self.attachedRigidbody();
+    GameObject& own = self.gameObject();
+    GameObject* bodyObject = body != nullptr && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+    const std::size_t ownCount = own.components().size();
+    const std::size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
+    for (std::size_t i = 0; i < ownCount && i < own.components().size(); ++i) {
+      Component& component = *own.components()[i];
+      if (component.ListensFor(event)) call(component);
     }
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      Ref<Component> target = buffers[depth - 1][i];
-      if (target) call(*target);
+    for (std::size_t i = 0; i < bodyCount && i < bodyObject->components().size(); ++i) {
+      Component& component = *bodyObject->components()[i];
+      if (component.ListensFor(event)) call(component);
     }
-    --depth;
   }
 
-  Collision MakeCollision(const ColliderEntry& self, const ColliderEntry& other) {
+  static Collision MakeCollision(const ColliderEntry& self, const ColliderEntry& other, const glm::vec3& point,
+                                 const glm::vec3& normal) {
     Collision collision;
     collision.collider = other.collider;
     collision.gameObject = &other.collider->gameObject();
     collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
-    const glm::vec3 selfPos = ToGlm(self.object->getWorldTransform().getOrigin());
-    const glm::vec3 otherPos = ToGlm(other.object->getWorldTransform().getOrigin());
-    collision.point = (selfPos + otherPos) * 0.5F;
-    const glm::vec3 between = selfPos - otherPos;
-    const float length = glm::length(between);
-    collision.normal = length > 1e-6F ? between / length : glm::vec3(0.0F, 1.0F, 0.0F);
+    collision.point = point;
+    collision.normal = normal;
     return collision;
   }
 
-  enum class Phase { Enter, Stay, Exit };
-
-  void Notify(const PairKey& key, Phase phase) {
-    Ref<Collider> a(const_cast<Collider*>(key.first));
-    Ref<Collider> b(const_cast<Collider*>(key.second));
+  void Notify(const Event& event) {
+    Ref<Collider> a(const_cast<Collider*>(event.touch.key.first));
+    Ref<Collider> b(const_cast<Collider*>(event.touch.key.second));
     if (!a || !b) return;
     const bool trigger = a->isTrigger || b->isTrigger;
-    if (!trigger && phase != Phase::Enter) return;
+    if (!trigger && event.phase != Phase::Enter) return;
     if (trigger) {
-      NotifyTrigger(*a, *b, phase);
-      if (a && b) NotifyTrigger(*b, *a, phase);
+      NotifyTrigger(*a, *b, event.phase);
+      if (a && b) NotifyTrigger(*b, *a, event.phase);
       return;
     }
     auto* entryA = static_cast<ColliderEntry*>(a->worldHandle);
     auto* entryB = static_cast<ColliderEntry*>(b->worldHandle);
     if (entryA == nullptr || entryB == nullptr) return;
-    const Collision forA = MakeCollision(*entryA, *entryB);
-    const Collision forB = MakeCollision(*entryB, *entryA);
-    Deliver(*a, [&forA](Component& c) { c.OnCollisionEnter(forA); });
-    if (a && b) Deliver(*b, [&forB](Component& c) { c.OnCollisionEnter(forB); });
+    const Collision forA = MakeCollision(*entryA, *entryB, event.touch.point, event.touch.normal);
+    const Collision forB = MakeCollision(*entryB, *entryA, event.touch.point, -event.touch.normal);
+    Deliver(*a, Component::kCollisionEnter, [&forA](Component& c) { c.OnCollisionEnter(forA); });
+    if (a && b) Deliver(*b, Component::kCollisionEnter, [&forB](Component& c) { c.OnCollisionEnter(forB); });
   }
 
   static void NotifyTrigger(Collider& self, Collider& other, Phase phase) {
-    Ref<Collider> otherRef(&other);
-    Deliver(self, [&otherRef, phase](Component& c) {
-      if (!otherRef) return;
-      switch (phase) {
-        case Phase::Enter: c.OnTriggerEnter(*otherRef); break;
-        case Phase::Stay: c.OnTriggerStay(*otherRef); break;
-        case Phase::Exit: c.OnTriggerExit(*otherRef); break;
-      }
-    });
+    switch (phase) {
+      case Phase::Enter:
+        Deliver(self, Component::kTriggerEnter, [&other](Component& c) { c.OnTriggerEnter(other); });
+        break;
+      case Phase::Stay:
+        Deliver(self, Component::kTriggerStay, [&other](Component& c) { c.OnTriggerStay(other); });
+        break;
+      case Phase::Exit:
+        Deliver(self, Component::kTriggerExit, [&other](Component& c) { c.OnTriggerExit(other); });
+        break;
+    }
   }
+
+  bool Ignored(const PairKey& key) const { return !ignored.empty() && ignored.count(key) != 0; }
 
   void DeliverEvents() {
     GatherContacts();
-    std::vector<std::pair<PairKey, Phase>> events;
-    for (const PairKey& key : nowTouching) {
-      if (ignored.count(key) != 0) continue;
-      events.emplace_back(key, touching.count(key) != 0 ? Phase::Stay : Phase::Enter);
+    events.clear();
+    // Both lists are sorted by pair: one walk finds what began, went on and ended.
+    auto now = nowTouching.begin();
+    auto before = touching.begin();
+    while (now != nowTouching.end() || before != touching.end()) {
+      if (before == touching.end() || (now != nowTouching.end() && now->key < before->key)) {
+        if (!Ignored(now->key)) events.push_back({*now, Phase::Enter});
+        ++now;
+      } else if (now == nowTouching.end() || before->key < now->key) {
+        events.push_back({*before, Phase::Exit});
+        ++before;
+      } else {
+        if (!Ignored(now->key)) events.push_back({*now, Phase::Stay});
+        ++now;
+        ++before;
+      }
     }
-    for (const PairKey& key : touching) {
-      if (!std::binary_search(nowTouching.begin(), nowTouching.end(), key)) events.emplace_back(key, Phase::Exit);
-    }
-    touching.clear();
-    for (const PairKey& key : nowTouching) {
-      if (ignored.count(key) == 0) touching.insert(key);
-    }
-    for (const auto& [key, phase] : events) Notify(key, phase);
+    touching.swap(nowTouching);
+    if (!ignored.empty()) std::erase_if(touching, [this](const Touch& touch) { return Ignored(touch.key); });
+    for (const Event& event : events) Notify(event);
   }
 };
 
@@ -607,7 +786,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     return;
   }
   impl_->ignored.insert(key);
-  impl_->touching.erase(key);
+  std::erase_if(impl_->touching, [&key](const Touch& touch) { return touch.key == key; });
   auto* entryA = static_cast<ColliderEntry*>(a.worldHandle);
   auto* entryB = static_cast<ColliderEntry*>(b.worldHandle);
   if (entryA == nullptr || entryB == nullptr) return;

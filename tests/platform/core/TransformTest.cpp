@@ -50,6 +50,36 @@ TEST(Transform, WorldValuesComposeThroughTheParentChain) {
   ExpectSameRotation(hand->transform().rotation(), Yaw(-30.0F));
 }
 
+// World values are kept between reads; every change above a transform must reach it.
+TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
+  testsupport::TestEngine t;
+  GameObject* base = GameObject::Create("Base");
+  GameObject* arm = GameObject::Create("Arm", base);
+  GameObject* hand = GameObject::Create("Hand", arm);
+  GameObject* other = GameObject::Create("Other");
+  arm->transform().SetLocalPosition({0.0F, 0.0F, 1.0F});
+  hand->transform().SetLocalPosition({0.0F, 0.0F, 1.0F});
+  ExpectNear(hand->transform().position(), {0.0F, 0.0F, 2.0F});
+
+  base->transform().SetLocalPosition({5.0F, 0.0F, 0.0F});
+  ExpectNear(hand->transform().position(), {5.0F, 0.0F, 2.0F});
+  base->transform().SetLocalRotation(Yaw(90.0F));
+  ExpectNear(hand->transform().position(), {7.0F, 0.0F, 0.0F});
+  ExpectSameRotation(hand->transform().rotation(), Yaw(90.0F));
+  base->transform().SetLocalScale(glm::vec3(2.0F));
+  ExpectNear(hand->transform().position(), {9.0F, 0.0F, 0.0F});
+  arm->transform().SetPosition({5.0F, 0.0F, 0.0F});
+  ExpectNear(hand->transform().position(), {7.0F, 0.0F, 0.0F});
+
+  other->transform().SetLocalPosition({0.0F, 3.0F, 0.0F});
+  arm->transform().SetParent(&other->transform(), false);
+  ExpectNear(hand->transform().position(), {0.0F, 3.0F, 1.0F});
+  other->transform().SetLocalPosition({0.0F, 4.0F, 0.0F});
+  ExpectNear(glm::vec3(hand->transform().localToWorldMatrix()[3]), {0.0F, 4.0F, 1.0F});
+  arm->transform().SetParent(nullptr, false);
+  ExpectNear(hand->transform().position(), {0.0F, 0.0F, 1.0F});
+}
+
 TEST(Transform, SetParentKeepsTheWorldPlacementUnlessToldOtherwise) {
   testsupport::TestEngine t;
   GameObject* holder = GameObject::Create("Holder");

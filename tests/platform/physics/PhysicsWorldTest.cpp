@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EngineSubsystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -29,9 +30,30 @@ class Listener : public platform::Component {
   void OnCollisionEnter(const platform::Collision& hit) override {
     events.push_back("hit " + hit.gameObject->name());
     lastRelativeVelocity = hit.relativeVelocity;
+    lastPoint = hit.point;
+    lastNormal = hit.normal;
   }
   int stays = 0;
+  glm::vec3 lastPoint{0.0F};
+  glm::vec3 lastNormal{0.0F};
 };
+
+// Counts the physics steps, so a test knows how many events to expect.
+struct StepCounter : platform::EngineSubsystem {
+  int steps = 0;
+  void FixedStep(float /*seconds*/) override { ++steps; }
+};
+
+// A kinematic character: a body on the root, its colliders on child parts.
+platform::GameObject& Character(const char* name, const glm::vec3& at) {
+  platform::GameObject& root = *platform::GameObject::Create(name);
+  root.transform().SetPosition(at);
+  root.AddComponent<platform::Rigidbody>().isKinematic = true;
+  platform::GameObject& torso = *platform::GameObject::Create("Torso", &root);
+  torso.transform().SetLocalPosition({0.0F, 1.0F, 0.0F});
+  torso.AddComponent<platform::BoxCollider>().size = {0.8F, 1.0F, 0.5F};
+  return root;
+}
 
 struct World {
   testsupport::TestEngine t;
@@ -126,6 +148,114 @@ TEST(PhysicsWorld, TriggerReportsEnterStayAndExitAsABodyPassesThrough) {
   EXPECT_EQ(zoneEars.events, (std::vector<std::string>{"enter Walker", "exit Walker"}));
   EXPECT_EQ(walkerEars.events, (std::vector<std::string>{"enter Zone", "exit Zone"}));
   EXPECT_GE(zoneEars.stays, 2);
+}
+
+TEST(PhysicsWorld, AStayHandlerHearsEveryStepWhileNeighboursWithoutOneAreSkipped) {
+  World w;
+  StepCounter counter;
+  w.t.engine.AddSubsystem(counter);
+  auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
+  zone.isTrigger = true;
+  // A component that handles nothing sits before the listener on the same object.
+  zone.gameObject().AddComponent<platform::Rigidbody>().isKinematic = true;
+  auto& ears = zone.gameObject().AddComponent<Listener>();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  walker.AddComponent<platform::Rigidbody>().isKinematic = true;
+  w.t.Tick(120);
+  w.t.engine.RemoveSubsystem(counter);
+  ASSERT_GT(counter.steps, 50);
+  EXPECT_EQ(ears.events, (std::vector<std::string>{"enter Walker"}));
+  // The first step enters; every later one stays.
+  EXPECT_EQ(ears.stays, counter.steps - 1);
+}
+
+TEST(PhysicsWorld, TriggersFireOnTheShapesNotTheirBounds) {
+  // A sphere of radius 1 and a ball of radius 0.5 along the diagonal, where
+  // the boxes around them overlap well before the shapes do.
+  struct Case {
+    float gap;  // between the surfaces; negative when they overlap
+    bool enters;
+  };
+  for (const Case c : {Case{0.1F, false}, Case{-0.1F, true}, Case{0.6F, false}, Case{-1.0F, true}}) {
+    World w;
+    platform::GameObject& zone = *platform::GameObject::Create("Zone");
+    auto& sphere = zone.AddComponent<platform::SphereCollider>();
+    sphere.radius = 1.0F;
+    sphere.isTrigger = true;
+    auto& ears = zone.AddComponent<Listener>();
+    platform::GameObject& ball = *platform::GameObject::Create("Ball");
+    ball.transform().SetPosition(glm::normalize(glm::vec3(1.0F, 1.0F, 1.0F)) * (1.5F + c.gap));
+    ball.AddComponent<platform::SphereCollider>().radius = 0.5F;
+    ball.AddComponent<platform::Rigidbody>().isKinematic = true;
+    w.t.Tick(3);
+    EXPECT_EQ(!ears.events.empty(), c.enters) << "gap " << c.gap;
+  }
+}
+
+TEST(PhysicsWorld, ACollisionCarriesTheContactPointAndTheNormalTowardEachSide) {
+  World w;
+  auto& floor = World::Box("Floor", {0, -0.5F, 0}, {20, 1, 20});
+  auto& floorEars = floor.gameObject().AddComponent<Listener>();
+  floor.gameObject().AddComponent<platform::Rigidbody>().isKinematic = true;
+  platform::GameObject& ball = *platform::GameObject::Create("Ball");
+  ball.transform().SetPosition({3, 2, -2});
+  ball.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  ball.AddComponent<platform::Rigidbody>();
+  auto& ballEars = ball.AddComponent<Listener>();
+  w.t.Advance(2.0F);
+  ASSERT_FALSE(ballEars.events.empty());
+  EXPECT_EQ(ballEars.events.front(), "hit Floor");
+  EXPECT_NEAR(glm::distance(ballEars.lastPoint, glm::vec3(3, 0, -2)), 0.0F, 0.05F);
+  EXPECT_NEAR(glm::distance(ballEars.lastNormal, glm::vec3(0, 1, 0)), 0.0F, 1e-3F);
+  ASSERT_FALSE(floorEars.events.empty());
+  EXPECT_EQ(floorEars.events.front(), "hit Ball");
+  EXPECT_NEAR(glm::distance(floorEars.lastPoint, ballEars.lastPoint), 0.0F, 1e-5F);
+  EXPECT_NEAR(glm::distance(floorEars.lastNormal, glm::vec3(0, -1, 0)), 0.0F, 1e-3F);
+}
+
+TEST(PhysicsWorld, AStaticColliderMovedAfterItWasBuiltStillStopsABodyWhereItNowIs) {
+  World w;
+  auto& floor = World::Box("Floor", {50, -0.5F, 0}, {4, 1, 4});
+  w.t.Tick(3);
+  floor.transform().SetPosition({0, 1.5F, 0});
+  platform::GameObject& ball = *platform::GameObject::Create("Ball");
+  ball.transform().SetPosition({0, 5, 0});
+  ball.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  ball.AddComponent<platform::Rigidbody>();
+  auto& ears = ball.AddComponent<Listener>();
+  w.t.Advance(2.0F);
+  EXPECT_NEAR(ball.transform().position().y, 2.5F, 0.1F);
+  EXPECT_EQ(ears.events, (std::vector<std::string>{"hit Floor"}));
+}
+
+TEST(PhysicsWorld, BodyPartsTakeRaysAndTriggersButNotTheGroundOrEachOther) {
+  World w;
+  platform::GameObject& ground = *platform::GameObject::Create("Ground");
+  ground.transform().SetPosition({-10, 0, -10});
+  auto& terrain = ground.AddComponent<platform::TerrainCollider>();
+  terrain.resolution = 3;
+  terrain.size = 20.0F;
+  terrain.heights.assign(9, 0.0F);
+  ground.SetActive(false);
+  ground.SetActive(true);
+  auto& zone = World::Box("Zone", {0, 1, 0}, glm::vec3(6.0F));
+  zone.isTrigger = true;
+  auto& zoneEars = zone.gameObject().AddComponent<Listener>();
+  platform::GameObject& first = Character("First", {0, 0, 0});
+  platform::GameObject& second = Character("Second", {0.2F, 0, 0});
+  auto& firstEars = first.transform().GetChild(0)->gameObject().AddComponent<Listener>();
+  w.t.Tick(6);
+  EXPECT_EQ(firstEars.events, (std::vector<std::string>{"enter Zone"}));
+  EXPECT_EQ(zoneEars.events.size(), 2U);
+  platform::RaycastHit hit;
+  ASSERT_TRUE(platform::Physics::Raycast({0, 1, -10}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->transform().parent(), &first.transform());
+  // A dead body lying in the way is met by the living.
+  second.GetComponent<platform::Rigidbody>()->detectKinematicContacts = true;
+  second.transform().SetPosition({0.3F, 0, 0});
+  w.t.Tick(3);
+  EXPECT_EQ(firstEars.events, (std::vector<std::string>{"enter Zone", "hit Torso"}));
 }
 
 TEST(PhysicsWorld, IgnoredPairsStopReportingAtOnce) {
