@@ -113,8 +113,10 @@ void GamePenals_controler::OnCLickUnPause() {
   platform::Time::SetTimeScale(1.0F);
 }
 
-void GamePenals_controler::GameOver(const std::string& message) {
+void GamePenals_controler::GameOver(const std::string& message, bool offerContinue) {
   SetText(gameOverMessage, message);
+  continueRefused_ = !offerContinue;
+  SetActive(continueButton, offerContinue);
   OpenDialog(gameOverDialog.get());
 }
 
@@ -123,9 +125,12 @@ void GamePenals_controler::OnCLickWatchVideo() {
 }
 
 void GamePenals_controler::OnVideoComplete() {
+  if (continueRefused_) return;
   Level_managerss* manager = _levelController;
   SetActive(gameOverDialog, false);
   Level_managerss::isGameOver = false;
+  // A continue after a death starts the player afresh; at 0 hit points they could do nothing.
+  if (player && player->dead()) player->hitPoints = player->maximumHitPoints;
   // The continue resumes the level at normal speed; the dialog had frozen it.
   CancelInvoke("timeZero");
   platform::Time::SetTimeScale(1.0F);
@@ -149,14 +154,16 @@ void GamePenals_controler::LevelComplete() {
   if (manager == nullptr || manager->currentLevel == nullptr) return;
   Level& level = *manager->currentLevel;
   const int index = manager->currentLevelIndex();
-  const int cash = manager->levelsReward * manager->levelsStar + manager->levelsHeadshot * level.rewardFor1HeadShot +
+  // Stars lost to friendlies below zero cost no cash back.
+  const int stars = std::max(manager->levelsStar, 0);
+  const int cash = manager->levelsReward * stars + manager->levelsHeadshot * level.rewardFor1HeadShot +
                    manager->levelsFriendly * level.rewardFor1SavedFriendly;
   PrefsManager::setTotalCash(cash);
   PrefsManager::setLevelCompleteStatus(index, PrefsManager::completed);
   const bool timeTrial = level.mode() == LevelMode::TimeTrial;
-  StoreBestTime(index, timeTrial);
-  if (PrefsManager::getLevelsStars(index) < manager->levelsStar) PrefsManager::setLevelsStars(index, manager->levelsStar);
   const int used = timeTrial ? level.levelTime() + timeUsedBeforeVideo - manager->levelsTime : manager->levelsTime;
+  StoreBestTime(index, used);
+  if (PrefsManager::getLevelsStars(index) < stars) PrefsManager::setLevelsStars(index, stars);
   SetText(usedTimeText, std::to_string(used) + " sec");
   SetText(headshotText, std::to_string(manager->levelsHeadshot));
   SetText(CashText, std::to_string(cash));
@@ -164,13 +171,12 @@ void GamePenals_controler::LevelComplete() {
   OpenDialog(levelCompleteDialog.get());
 }
 
-void GamePenals_controler::StoreBestTime(int level, bool timeTrial) {
-  const int clock = _levelController->levelsTime;
+// The best time is the whole time a win took, as its dialog shows it, in
+// either mode, so a continue's restarted clock cannot make it look shorter.
+void GamePenals_controler::StoreBestTime(int level, int timeUsed) {
   // No entry yet reads as 0: a win always stores its first time.
   const int stored = PrefsManager::getLevelBestTime(level);
-  const bool none = stored <= 0;
-  const bool better = timeTrial ? clock > stored : clock < stored;
-  if (none || better) PrefsManager::setLevelBestTime(level, clock);
+  if (stored <= 0 || timeUsed < stored) PrefsManager::setLevelBestTime(level, timeUsed);
 }
 
 bool GamePenals_controler::IsLastLevel() const {

@@ -60,6 +60,8 @@ class GamePenals_controler : public platform::Behaviour {
   platform::Ref<platform::WeaponRack> playerWeapon;
   // The win dialog's next-level button: hidden on the last level, which has no next.
   platform::Ref<platform::GameObject> nextLevelButton;
+  // The loss dialog's continue: hidden after a loss no continue can mend.
+  platform::Ref<platform::GameObject> continueButton;
 
   // Run-time.
   int timeUsedBeforeVideo = 0;
@@ -69,7 +71,7 @@ class GamePenals_controler : public platform::Behaviour {
 
   // Called by the level manager.
   void showStartLevel(const std::string& message);
-  void GameOver(const std::string& message);
+  void GameOver(const std::string& message, bool offerContinue = true);
   void LevelComplete();
 
   // Bound to the dialogs' buttons.
@@ -94,9 +96,11 @@ class GamePenals_controler : public platform::Behaviour {
  private:
   void timeZero();
   void OpenDialog(platform::GameObject* dialog);
-  void StoreBestTime(int level, bool timeTrial);
+  void StoreBestTime(int level, int timeUsed);
   bool IsLastLevel() const;
   void LoadScene(const char* name);
+
+  bool continueRefused_ = false;
 };
 
 }  // namespace game

@@ -51,6 +51,8 @@ bool Level_managerss::SetUpLevel(int index) {
   currentLevel = level;
   levelsWave = 0;
   levelsStar = 3;
+  passed3StarTime_ = false;
+  passed2StarTime_ = false;
   wavesEnemy = level->levelsWave[0].levelsEnemy;
   levelsFriendly = 0;
   for (const Level::Wave& wave : level->levelsWave) levelsFriendly += wave.levelsFriendly;
@@ -93,11 +95,7 @@ void Level_managerss::levelsCountDownTime() {
   }
   if (levelsTime >= 1) {
     if (isLevelComplete || isGameOver) return;
-    if (levelsTime == levelsMin3StarTime) {
-      --levelsStar;
-    } else if (levelsTime == levelsMin2StarTime) {
-      levelsStar = 1;
-    }
+    PassStarThresholds();
     --levelsTime;
     Invoke("levelsCountDownTime", 1.0F, [this] { levelsCountDownTime(); });
     return;
@@ -110,13 +108,19 @@ void Level_managerss::levelsCountDownTime() {
 void Level_managerss::CountLevelsTime() {
   if (currentLevel == nullptr) return;
   if (isLevelComplete || isGameOver) return;
-  if (levelsTime == levelsMin3StarTime) {
-    --levelsStar;
-  } else if (levelsTime == levelsMin2StarTime) {
-    levelsStar = 1;
-  }
+  PassStarThresholds();
   ++levelsTime;
   Invoke("CountLevelsTime", 1.0F, [this] { CountLevelsTime(); });
+}
+
+void Level_managerss::PassStarThresholds() {
+  if (levelsTime == levelsMin3StarTime) {
+    if (!passed3StarTime_) --levelsStar;
+    passed3StarTime_ = true;
+  } else if (levelsTime == levelsMin2StarTime) {
+    if (!passed2StarTime_) levelsStar = 1;
+    passed2StarTime_ = true;
+  }
 }
 
 void Level_managerss::checkIsLevelComplete() {
@@ -132,7 +136,10 @@ void Level_managerss::checkIsLevelComplete() {
       LevelComplete();
       return;
     }
-    if (_UIController != nullptr) _UIController->GameOver("Take " + std::to_string(shortBy) + " Enemy With Headshot");
+    // Nothing is left to kill, so a continue could only end in a second loss: none is offered.
+    if (_UIController != nullptr) {
+      _UIController->GameOver("Take " + std::to_string(shortBy) + " Enemy With Headshot", false);
+    }
     return;
   }
   const Level::Wave& next = currentLevel->levelsWave[static_cast<std::size_t>(levelsWave)];

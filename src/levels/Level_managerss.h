@@ -70,8 +70,12 @@ class Level_managerss : public platform::Behaviour {
   void setLevelComplete();
   void setLevelFaild();
   bool SetUpLevel(int index);
+  void PassStarThresholds();
 
   int currentIndex_ = 0;
+  // A continue restarts the clock; a star lost at a threshold is not lost again.
+  bool passed3StarTime_ = false;
+  bool passed2StarTime_ = false;
 };
 
 }  // namespace game

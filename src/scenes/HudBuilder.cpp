@@ -75,6 +75,7 @@ void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
   // The continue: the ad first, then the level goes on.
   Bind(dialog, "ContinueButton", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {360, 80}), "Continue", hud,
        {&Hud::OnCLickWatchVideo, &Hud::OnVideoComplete});
+  hud.continueButton = dialog.Find("ContinueButton");
   Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.22F}, {0, 0}, {280, 80}), "Replay", hud, {&Hud::OnCLickReplay});
   Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.22F}, {0, 0}, {280, 80}), "Home", hud, {&Hud::OnCLickHome});
   hud.gameOverDialog = &dialog;

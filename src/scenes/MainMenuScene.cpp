@@ -145,7 +145,11 @@ void BuildMainMenuScene() {
   ui.mainMenu = &BuildMainMenuPanel(canvas, uiRef, menu, dialogs, levels);
   // A quick way into the current level beside the full path through the shop.
   UiBuilder::Button(canvas, "PlayButton", UiBuilder::At({0.5F, 0.42F}, {0, 0}, {360, 80}), "Continue", [menuRef] {
-    if (menuRef) menuRef->OnClickPlay(game::PrefsManager::getCurrentLevel());
+    if (!menuRef) return;
+    const int level = game::PrefsManager::getCurrentLevel();
+    // The same first-run seeding the shop runs, so a later visit to the shop never resets progress.
+    game::PrefsManager::SeedFirstRun();
+    menuRef->OnClickPlay(level);
   });
   ui.gunSelection = &BuildGunShopPanel(canvas, {On(uiRef, &game::Game_UIManager::OnClickGunSelectionBack),
                                                 On(uiRef, &game::Game_UIManager::OnClickGunSelectionPlay)});

@@ -35,15 +35,18 @@ TEST(GamePenals_controler, WinPaysStarsHeadshotsAndSavedFriendlies) {
   EXPECT_NE(game::PrefsManager::getCurrentLevelStatus(1), "Unlocked");
 }
 
-TEST(GamePenals_controler, FreeTimeWinAfterFourFriendlyDeathsPaysNegativeStarsAndStoresNoStars) {
+TEST(GamePenals_controler, FreeTimeWinAfterFourFriendlyDeathsPaysNothingForStarsAndTakesNoCash) {
   LevelRig rig(LevelShape{.timeTrial = false, .timeFor3Star = 100, .timeFor2Star = 200, .cashFor1Star = 500,
                           .waves = {{1, 4}}});
-  game::PrefsManager::setLevelsStars(0, 0);
+  game::PrefsManager::setTotalCash(3000);
   rig.Start();
   for (auto* friendly : rig.friendlies[0]) LevelRig::Kill(*friendly);
+  ASSERT_EQ(rig.manager->levelsStar, -1);
   Win(rig);
-  EXPECT_EQ(rig.Text(rig.hud->CashText), "-500");
+  EXPECT_EQ(rig.Text(rig.hud->CashText), "0");
+  EXPECT_EQ(game::PrefsManager::getTotalCash(), 3000);
   EXPECT_EQ(game::PrefsManager::getLevelsStars(0), 0);
+  for (const auto& star : rig.hud->hudLevelStar) EXPECT_FALSE(star->activeSelf());
 }
 
 TEST(GamePenals_controler, ContinueRestartsTheTimeTrialClockAndCountsTheTimeUsedBefore) {
@@ -88,6 +91,62 @@ TEST(GamePenals_controler, ContinueRestoresAtLeastOneStarAndRunsOneClockOnly) {
   const int after = rig.manager->levelsTime;
   rig.t.Advance(3.0F);
   EXPECT_EQ(rig.manager->levelsTime, after - 3);
+}
+
+// Continue after each kind of loss: the level can still be played to a win.
+TEST(GamePenals_controler, ContinueAfterADeathGivesThePlayerFullHitPointsBack) {
+  LevelRig rig;
+  rig.Start();
+  rig.player->ApplyDamage(150.0F, nullptr, false);
+  rig.t.Advance(0.6F);
+  ASSERT_EQ(rig.Text(rig.hud->gameOverMessage), "Next Time Be Ready");
+  EXPECT_TRUE(rig.hud->continueButton->activeSelf());
+  rig.hud->OnVideoComplete();
+  EXPECT_FLOAT_EQ(rig.player->hitPoints, 100.0F);
+  EXPECT_FALSE(rig.player->dead());
+  Win(rig);
+  EXPECT_TRUE(rig.hud->levelCompleteDialog->activeSelf());
+}
+
+TEST(GamePenals_controler, AHeadshotQuotaLossOffersNoContinue) {
+  LevelRig rig(LevelShape{.headShotCount = 2, .waves = {{1, 0}}});
+  rig.Start();
+  Win(rig);
+  ASSERT_EQ(rig.Text(rig.hud->gameOverMessage), "Take 2 Enemy With Headshot");
+  EXPECT_FALSE(rig.hud->continueButton->activeSelf());
+  rig.hud->OnVideoComplete();
+  EXPECT_TRUE(rig.hud->gameOverDialog->activeSelf()) << "a continue pressed anyway changes nothing";
+  // A later loss that a continue can mend offers it again.
+  rig.hud->GameOver("You Need To Be More Fast");
+  EXPECT_TRUE(rig.hud->continueButton->activeSelf());
+}
+
+TEST(GamePenals_controler, AStarLostOnceIsNotLostAgainOnTheRestartedClock) {
+  LevelRig rig;  // limit 120, stars drop at 90 and 60
+  rig.Start();
+  rig.t.Advance(121.0F);
+  ASSERT_EQ(rig.Text(rig.hud->gameOverMessage), "You Need To Be More Fast");
+  ASSERT_EQ(rig.manager->levelsStar, 1);
+  rig.hud->OnVideoComplete();
+  rig.t.Advance(70.0F);
+  EXPECT_EQ(rig.manager->levelsStar, 1);
+  EXPECT_FALSE(rig.hud->gameOverDialog->activeSelf());
+  EXPECT_NE(rig.Text(rig.hud->gameOverMessage), "Try Not To Hit Freindly");
+  Win(rig);
+  EXPECT_TRUE(rig.hud->levelCompleteDialog->activeSelf());
+  EXPECT_EQ(game::PrefsManager::getLevelsStars(0), 1);
+}
+
+TEST(GamePenals_controler, TheStoredBestTimeAfterAContinueIsTheWholeTimeUsed) {
+  LevelRig rig;
+  rig.Start();
+  rig.manager->levelsTime = 40;
+  rig.hud->GameOver("You Need To Be More Fast");
+  rig.hud->OnVideoComplete();
+  rig.manager->levelsTime = 70;
+  Win(rig);
+  EXPECT_EQ(rig.Text(rig.hud->usedTimeText), "130 sec");
+  EXPECT_EQ(game::PrefsManager::getLevelBestTime(0), 130);
 }
 
 TEST(GamePenals_controler, EveryFrameShowsWaveEnemiesHeadshotsOwedTimeAmmoAndStars) {
@@ -145,15 +204,16 @@ TEST(GamePenals_controler, UnpausingWithinASecondLeavesTheGameRunning) {
   EXPECT_EQ(platform::Time::timeScale(), 1.0F);
 }
 
-TEST(GamePenals_controler, BestTimeIsStoredWhenNoneOrBetter) {
+TEST(GamePenals_controler, BestTimeIsTheTimeUsedStoredWhenNoneOrShorter) {
   struct Case {
     bool timeTrial;
     int stored;  // 0: none
     int clock;
     int expected;
   };
+  // A time trial's time is what it used of its limit of 120: clock 80 is 40 seconds.
   const Case cases[] = {
-      {true, 0, 80, 80}, {true, 60, 80, 80}, {true, 90, 80, 90},
+      {true, 0, 80, 40}, {true, 60, 80, 40}, {true, 30, 80, 30},
       {false, 0, 45, 45}, {false, 60, 45, 45}, {false, 30, 45, 30},
   };
   for (const Case& c : cases) {

@@ -118,6 +118,7 @@ class LevelRig {
     hud->pauseDialog = Dialog(canvas, "PauseDialog");
     hud->gameOverDialog = Dialog(canvas, "GameOverDialog");
     hud->gameOverMessage = Label(*hud->gameOverDialog, "Message");
+    hud->continueButton = platform::GameObject::Create("ContinueButton", hud->gameOverDialog.get());
     hud->levelCompleteDialog = Dialog(canvas, "LevelCompleteDialog");
     hud->CashText = Label(*hud->levelCompleteDialog, "Cash");
     hud->headshotText = Label(*hud->levelCompleteDialog, "Headshots");

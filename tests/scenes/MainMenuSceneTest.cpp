@@ -162,4 +162,20 @@ TEST_F(MainMenuSceneTest, ContinueGoesToTheLoadingScreenWithTheCurrentLevel) {
   EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 1);
 }
 
+TEST_F(MainMenuSceneTest, ContinueOnAFirstRunSeedsItSoTheShopLaterKeepsTheProgress) {
+  ASSERT_TRUE(Click("Canvas/PlayButton"));
+  EXPECT_EQ(game::PrefsManager::getTotalCash(), 10000);
+  EXPECT_EQ(game::PrefsManager::getCurrentLevelStatus(0), "Unlocked");
+  EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 0);
+  // The player wins two levels, then comes back to the menu and opens the shop.
+  game::PrefsManager::setCurrentLevel(2);
+  game::PrefsManager::setTotalCash(500);
+  t.OpenGameScene(1);
+  t.Tick();
+  ASSERT_TRUE(Click("Canvas/MainMenu/PlayButton"));
+  ASSERT_TRUE(Active("Canvas/GunSelection"));
+  EXPECT_EQ(game::PrefsManager::getTotalCash(), 10500);
+  EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 2);
+}
+
 }  // namespace
