@@ -106,6 +106,7 @@ bool DesktopRunner::Open() {
   window.size = {settings_.windowWidth, settings_.windowHeight};
   window.fullscreen = settings_.fullscreen;
   window.vsync = !options_.fixedStep;
+  window.api = options_.glApi;
   if (!parts_->window.Open(window)) return false;
   parts_->renderer.Init(options_.dataDir / platform::FontAtlas::kFontFile);
   parts_->audio.Open();

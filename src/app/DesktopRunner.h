@@ -15,6 +15,7 @@
 
 #include "app/Runner.h"
 #include "platform/prefs/DesktopSettings.h"
+#include "platform/render/gl/GlWindow.h"
 
 namespace platform {
 class Device;
@@ -29,6 +30,7 @@ class DesktopRunner final : public Runner {
   struct Options {
     bool fixedStep = false;          // 1/60 s per frame and no vsync
     std::filesystem::path dataDir;  // the game's data folder (the UI font)
+    platform::GlWindow::Api glApi = platform::GlWindow::Api::kAuto;
   };
   static constexpr float kStep = 1.0F / 60.0F;
   static constexpr float kLongestStep = 0.1F;

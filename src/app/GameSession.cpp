@@ -92,6 +92,12 @@ bool GameSession::OpenDesktop() {
   DesktopRunner::Options options;
   options.fixedStep = !options_.script.empty() || options_.autoplay || !options_.screenshot.empty() || options_.frames >= 0;
   options.dataDir = DataDir();
+  const std::string api = settings_.GetString("render.gl_api", "auto");
+  if (auto named = platform::GlWindow::ApiNamed(api)) {
+    options.glApi = *named;
+  } else {
+    platform::Debug::LogError("settings: render.gl_api is \"" + api + "\"; expected auto, gl or es; using auto");
+  }
   desktop_ = std::make_unique<DesktopRunner>(*engine_, *device_, ads_.get(), options);
   if (desktop_->Open()) return true;
   platform::Debug::LogWarning("The window could not be opened; running headless");

@@ -9,9 +9,24 @@
 namespace platform {
 namespace {
 
-GLuint Compile(std::string_view name, GLenum stage, const char* source) {
+// The same sources run on desktop GL 3.3 core and on GL ES 3.0; only the
+// first lines differ. ES wants a default float precision in every stage.
+constexpr const char* kDesktopPrefix = "#version 330 core\n";
+constexpr const char* kEsPrefix = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+// A source's own #version line gives way to the context's.
+std::string_view WithoutVersionLine(std::string_view source) {
+  const auto start = source.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos || source.substr(start).rfind("#version", 0) != 0) return source;
+  const auto lineEnd = source.find('\n', start);
+  return lineEnd == std::string_view::npos ? std::string_view{} : source.substr(lineEnd + 1);
+}
+
+GLuint Compile(std::string_view name, GLenum stage, std::string_view body) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::string source = GlShader::Prepared(body, !epoxy_is_desktop_gl());
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -54,6 +69,12 @@ bool GlShader::Build(std::string_view name, const char* vertexSource, const char
   }
   program_ = program;
   return true;
+}
+
+const char* GlShader::VersionPrefix(bool es) { return es ? kEsPrefix : kDesktopPrefix; }
+
+std::string GlShader::Prepared(std::string_view source, bool es) {
+  return std::string(VersionPrefix(es)) + std::string(WithoutVersionLine(source));
 }
 
 void GlShader::Use() const { glUseProgram(program_); }

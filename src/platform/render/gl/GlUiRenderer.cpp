@@ -17,7 +17,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -31,14 +31,14 @@ void main() {
 }
 )";
 
-constexpr const char* kSolidFragment = R"(#version 330 core
+constexpr const char* kSolidFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-constexpr const char* kTextFragment = R"(#version 330 core
+constexpr const char* kTextFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D atlas;
@@ -46,7 +46,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r); }
 )";
 
-constexpr const char* kPictureFragment = R"(#version 330 core
+constexpr const char* kPictureFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D picture;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 
 #include "platform/core/Debug.h"
 
@@ -11,10 +10,37 @@ namespace platform {
 
 GlWindow::~GlWindow() { Close(); }
 
+namespace {
+
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr bool kEsFirst = true;
+#else
+constexpr bool kEsFirst = false;
+#endif
+
+void AskForContext(bool es) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+}
+
+}  // namespace
+
+std::optional<GlWindow::Api> GlWindow::ApiNamed(std::string_view name) {
+  if (name == "auto") return Api::kAuto;
+  if (name == "gl") return Api::kDesktop;
+  if (name == "es") return Api::kEs;
+  return std::nullopt;
+}
+
 bool GlWindow::DisplayAvailable() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+  // SDL's dummy and offscreen drivers start anywhere but show nothing.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  const bool shows = !name.empty() && name != "dummy" && name != "offscreen" && SDL_GetNumVideoDisplays() > 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shows;
 }
 
 bool GlWindow::Open(const Options& options) {
@@ -23,31 +49,43 @@ bool GlWindow::Open(const Options& options) {
     Debug::LogError(std::string("The window system could not start: ") + SDL_GetError());
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const bool esFirst = options.api == Api::kEs || (options.api == Api::kAuto && kEsFirst);
+  const bool fallBack = options.api == Api::kAuto;
+  if (!MakeContext(options, esFirst) && !(fallBack && MakeContext(options, !esFirst))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  SDL_SetWindowMinimumSize(window_, 640, 360);
+  // An ES context's version text already starts with "OpenGL ES".
+  Debug::Log(std::string("Window open: ") + (es_ ? "" : "OpenGL ") +
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+// The context's kind is asked for before its window is made, so each try gets a window of its own.
+bool GlWindow::MakeContext(const Options& options, bool es) {
+  AskForContext(es);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                              options.size.y, flags);
   if (window_ == nullptr) {
     Debug::LogError(std::string("The window could not be opened: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
-  if (context_ == nullptr) {
-    Debug::LogError(std::string("No OpenGL 3.3 core context: ") + SDL_GetError());
-    Close();
-    return false;
+  if (context_ != nullptr) {
+    es_ = es;
+    return true;
   }
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  SDL_SetWindowMinimumSize(window_, 640, 360);
-  Debug::Log(std::string("Window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
-             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return true;
+  Debug::LogError(std::string(es ? "No OpenGL ES 3.0 context: " : "No OpenGL 3.3 core context: ") + SDL_GetError());
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return false;
 }
 
 void GlWindow::Close() {

@@ -1,11 +1,14 @@
 #pragma once
-// The desktop window with its OpenGL 3.3 core context (SDL2): opening and
-// closing it, its size in window and drawable pixels, fullscreen, vsync,
+// The desktop window with its OpenGL context (SDL2): GL 3.3 core or GL ES 3.0,
+// as asked or as the platform offers (the renderer draws the same on both);
+// opening and closing it, its size in window and drawable pixels, fullscreen, vsync,
 // relative mouse mode and presenting a frame. Nothing of SDL is touched until
 // Open, so headless runs never start the video system.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -16,11 +19,18 @@ namespace platform {
 
 class GlWindow {
  public:
+  // Which kind of GL context to make; kAuto takes what the platform offers
+  // first (desktop GL on a desktop, ES on a phone) and falls back to the other.
+  enum class Api { kAuto, kDesktop, kEs };
+  // "auto", "gl" or "es"; empty for any other word.
+  static std::optional<Api> ApiNamed(std::string_view name);
+
   struct Options {
     std::string title = "Monster Hunt";
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     bool vsync = true;
+    Api api = Api::kAuto;
   };
 
   GlWindow() = default;
@@ -28,13 +38,15 @@ class GlWindow {
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
 
-  // Whether the environment names a display to open a window on.
+  // Whether SDL's video system starts here, so a window can be opened.
   static bool DisplayAvailable();
 
   // Opening and closing; false (with a log line) when no window or context could be made.
   bool Open(const Options& options);
   void Close();
   bool isOpen() const { return window_ != nullptr; }
+  // The kind of context the open window has.
+  bool es() const { return es_; }
   // SDL's number for the window, which its events carry; 0 while closed.
   std::uint32_t id() const;
 
@@ -52,8 +64,11 @@ class GlWindow {
   void Present();
 
  private:
+  bool MakeContext(const Options& options, bool es);
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool es_ = false;
   bool relative_ = false;
 };
 

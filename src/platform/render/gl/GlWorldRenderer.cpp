@@ -22,7 +22,7 @@ namespace {
 
 // Light, terrain colour and fog are worked out per vertex: software GL shades
 // every pixel on the CPU, so the pixel stage stays a plain copy.
-constexpr const char* kMeshVertex = R"(#version 330 core
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
@@ -58,7 +58,7 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
+constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
@@ -68,7 +68,7 @@ void main() { fragColor = vColor; }
 // blended between them: a gradient needs no per-pixel work.
 constexpr int kSkyColumns = 16;
 constexpr int kSkyRows = 24;
-constexpr const char* kSkyVertex = R"(#version 330 core
+constexpr const char* kSkyVertex = R"(
 uniform mat4 inverseViewProjection;
 uniform vec3 eye;
 uniform vec3 zenith;
@@ -88,7 +88,7 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(#version 330 core
+constexpr const char* kSkyFragment = R"(
 in vec3 vColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Plays the same scripted runs in a window on a GL 3.3 core context and on a
+# GL ES 3.0 context (Mesa offers both under Xvfb) and requires the log to name
+# each kind and the screenshots to be the same. Skips (exit 77) without Xvfb.
+# Usage: window_es.sh HUNT WORK_DIR SCRIPT...
+set -euo pipefail
+hunt=$1
+work=$2
+shift 2
+
+if [[ -z "${HUNT_IN_XVFB:-}" ]]; then
+  command -v xvfb-run >/dev/null || { echo "needs xvfb-run; skipped"; exit 77; }
+  export HUNT_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$hunt" "$work" "$@"
+fi
+
+rm -rf "$work"
+export SDL_AUDIODRIVER=dummy
+for api in gl es; do
+  mkdir -p "$work/$api"
+  export XDG_CONFIG_HOME="$work/$api/config"
+  for script in "$@"; do
+    HUNT_RENDER_GL_API=$api "$hunt" --script "$script" --prefs "$work/$api/prefs.sqlite3" --seed 1 \
+      --log-level info --screenshot "$work/$api/$(basename "$script" .hunt).png" >>"$work/$api/run.log" 2>&1
+  done
+done
+grep -q "Window open: OpenGL [0-9].*Core Profile" "$work/gl/run.log"
+grep -q "Window open: OpenGL ES 3" "$work/es/run.log"
+for script in "$@"; do
+  shot=$(basename "$script" .hunt).png
+  cmp "$work/gl/$shot" "$work/es/$shot" || { echo "$shot differs between GL and ES" >&2; exit 1; }
+done
+echo "the same frames on GL and ES"
