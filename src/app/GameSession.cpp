@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/HeadlessRunner.h"
+#include "app/LogFile.h"
 #include "app/RunPlan.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SandboxAdNetwork.h"
@@ -46,11 +47,13 @@ std::filesystem::path GameSession::DataDir() const {
 
 void GameSession::SetUp() {
   const std::filesystem::path prefsPath = PrefsPath();
+  const std::filesystem::path logPath = LogFile::Path();
   std::error_code error;
   std::filesystem::create_directories(prefsPath.parent_path(), error);
+  std::filesystem::create_directories(logPath.parent_path(), error);
   platform::Debug::Options log;
   platform::Debug::ParseLevel(options_.logLevel, log.level);
-  log.filePath = (prefsPath.parent_path() / "hunt.log").string();
+  log.filePath = logPath.string();
   platform::Debug::Configure(log);
 
   settings_.LoadDefaults(DataDir() / "settings.toml");

@@ -108,7 +108,10 @@ platform::Routine SheetDataConnector::Fetch() {
     }
   }
   if (!request->succeeded()) {
-    Fail("Connection error after" + Seconds(elapsed) + "seconds: " + Redact(request->error()));
+    // The status keeps its own glued text; the log line reads as a sentence.
+    const std::string error = Redact(request->error());
+    currentStatus = "Connection error after" + Seconds(elapsed) + "seconds: " + error;
+    platform::Debug::LogError("Connection error after " + Seconds(elapsed) + " seconds: " + error);
     co_return;
   }
   platform::Debug::Log(Seconds(elapsed) + " : " + Redact(request->text()));
@@ -141,13 +144,14 @@ void SheetDataConnector::Parse(const std::string& response) {
   for (const auto& row : rows) {
     if (row.contains("bundleIdentifier") && Cell(row, "bundleIdentifier") == identifier) {
       chosen = &row;
-      platform::Debug::Log("cubdle identifier " + Cell(row, "bundleIdentifier"));
+      platform::Debug::Log("cubdle identifier " + Redact(Cell(row, "bundleIdentifier")));
       break;
     }
   }
-  const std::string links = Cell(*chosen, "MoreGamesLink");
-  const std::string images = Cell(*chosen, "moreGamesImageLink");
-  const std::string version = Cell(*chosen, "Version");
+  // A service that echoes the request would hand back the password: never stored in clear.
+  const std::string links = Redact(Cell(*chosen, "MoreGamesLink"));
+  const std::string images = Redact(Cell(*chosen, "moreGamesImageLink"));
+  const std::string version = Redact(Cell(*chosen, "Version"));
   if (!links.empty() && !images.empty()) {
     platform::PlayerPrefs::SetString("MoreGamesLinks", links);
     platform::PlayerPrefs::SetString("MoreGameImageLink", images);

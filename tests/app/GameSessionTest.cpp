@@ -54,6 +54,8 @@ TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
 
+  // The log goes to the state folder; this test's own.
+  setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
   app::LaunchOptions options;
   ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
   platform::LogCapture log;
@@ -62,6 +64,7 @@ TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
   const std::string out = testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(exitCode, run.exitCode) << out;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "state" / "hunt" / "hunt.log"));
   // A window run that fell back to headless would prove nothing about the window.
   if (run.where == Where::Window) {
     EXPECT_TRUE(log.Contains("Desktop run: first frame after")) << "the run was not in the window";

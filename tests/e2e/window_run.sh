@@ -16,6 +16,7 @@ shift 5
 rm -rf "$work"
 mkdir -p "$work"
 export XDG_CONFIG_HOME="$work/config"
+export XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=dummy
 width=${screen%x*}
 height=${screen#*x}

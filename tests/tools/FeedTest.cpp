@@ -193,6 +193,28 @@ TEST_F(FeedTest, ThePasswordReachesTheServiceEncodedAndNeverTheLog) {
   EXPECT_EQ(connector->currentStatus.find(kPassword), std::string::npos);
 }
 
+TEST_F(FeedTest, AServiceThatEchoesThePasswordGetsItStoredAndLoggedOnlyMasked) {
+  const std::string echoed = std::string("1.0 ?pass=") + kPassword + "&pass=" + platform::WebRequest::UrlEncode(kPassword);
+  Serve(R"([{"bundleIdentifier": "com.huntgame.monsterhunt", "MoreGamesLink": "https://a.example/?p=)" +
+        std::string(kPassword) + R"(", "moreGamesImageLink": "{base}/images/game1.png", "Version": ")" + echoed + R"("}])");
+  OpenFeed(LocalUrl());
+  Settle();
+  EXPECT_EQ(connector->currentStatus, kRetrieved);
+  EXPECT_EQ(t.prefs.GetString("Version"), "1.0 ?pass=****&pass=****");
+  EXPECT_EQ(t.prefs.GetString("MoreGamesLinks"), "https://a.example/?p=****");
+  EXPECT_TRUE(t.log.Contains("version 1.0 ?pass=****&pass=****"));
+  EXPECT_FALSE(t.log.Contains(kPassword));
+  EXPECT_FALSE(t.log.Contains(platform::WebRequest::UrlEncode(kPassword)));
+}
+
+TEST_F(FeedTest, AConnectionErrorIsLoggedAsASentence) {
+  OpenFeed("http://127.0.0.1:1/exec");
+  Settle();
+  EXPECT_EQ(connector->currentStatus.rfind("Connection error after", 0), 0U) << connector->currentStatus;
+  EXPECT_TRUE(t.log.Contains("Connection error after ")) << "the log line is glued";
+  EXPECT_TRUE(t.log.Contains(" seconds: ")) << "the log line is glued";
+}
+
 struct BadAnswer {
   const char* name;
   const char* body;

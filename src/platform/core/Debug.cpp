@@ -1,6 +1,6 @@
 #include "platform/core/Debug.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -41,14 +41,15 @@ std::shared_ptr<spdlog::logger> MakeLogger(const Debug::Options& options) {
   if (options.toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
   if (!options.filePath.empty()) {
     try {
-      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.filePath));
+      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+          options.filePath, std::max<std::size_t>(options.rotateBytes, 1), options.keepFiles));
     } catch (const spdlog::spdlog_ex& error) {
       // The game runs on without a log file; say so where the player can see it.
       fmt::print(stderr, "log: cannot open log file {}: {}\n", options.filePath, error.what());
     }
   }
   auto logger = std::make_shared<spdlog::logger>("hunt", sinks.begin(), sinks.end());
-  logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+  logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %^%l%$ %v");
   logger->set_level(ToSpdlog(options.level));
   logger->flush_on(spdlog::level::info);
   return logger;
@@ -75,10 +76,35 @@ void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, mess
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Debug::Write(LogLevel level, std::string_view message) {
-  CurrentLogger()->log(ToSpdlog(level), message);
+  const std::string line = Escape(message);
+  CurrentLogger()->log(ToSpdlog(level), line);
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  for (LogCapture* capture : state.captures) capture->Record(level, message);
+  for (LogCapture* capture : state.captures) capture->Record(level, line);
+}
+
+std::string Debug::Escape(std::string_view message, std::size_t maxBytes) {
+  std::size_t kept = std::min(message.size(), maxBytes);
+  // Never cut a UTF-8 character in two.
+  while (kept < message.size() && kept > 0 && (static_cast<unsigned char>(message[kept]) & 0xC0U) == 0x80U) --kept;
+  std::string line;
+  line.reserve(kept + 16);
+  for (const char c : message.substr(0, kept)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      line += c;
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else {
+      line += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  if (kept < message.size()) line += fmt::format(" ... ({} more bytes)", message.size() - kept);
+  return line;
 }
 
 bool Debug::ParseLevel(std::string_view text, LogLevel& level) {

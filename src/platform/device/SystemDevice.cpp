@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -118,6 +119,35 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+// Parts of a variable's name that mark it as a secret.
+constexpr std::array<std::string_view, 8> kSecretNameParts = {"PASSWORD", "PASSWD", "SECRET", "TOKEN",
+                                                              "CREDENTIAL", "API_KEY", "APIKEY", "PRIVATE_KEY"};
+
+bool IsSecretName(std::string_view name) {
+  std::string upper(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  return std::any_of(kSecretNameParts.begin(), kSecretNameParts.end(),
+                     [&upper](std::string_view part) { return upper.find(part) != std::string::npos; });
+}
+
+// The game's environment without its own variables (HUNT_*, which hold the
+// feed's password among others) and without anything that looks like a
+// secret or carries one of the game's secrets, for the programs it starts.
+std::vector<std::string> CleanEnvironment(const std::vector<std::string>& secrets) {
+  std::vector<std::string> kept;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const std::string_view variable = *entry;
+    const std::string_view name = variable.substr(0, variable.find('='));
+    const std::string_view value = variable.substr(std::min(variable.size(), name.size() + 1));
+    if (name.starts_with("HUNT_") || IsSecretName(name)) continue;
+    const bool carriesSecret = std::any_of(secrets.begin(), secrets.end(), [value](const std::string& secret) {
+      return !secret.empty() && value.find(secret) != std::string_view::npos;
+    });
+    if (!carriesSecret) kept.emplace_back(variable);
+  }
+  return kept;
+}
+
 }  // namespace
 
 SystemDevice::SystemDevice(const Settings& settings) : SystemDevice(settings, Options{}) {}
@@ -127,7 +157,8 @@ SystemDevice::SystemDevice(const Settings& settings, Options options)
       version_(settings.GetString("app.version", HUNT_VERSION)),
       identifier_(settings.GetString("app.identifier")),
       opener_(settings.GetString("device.url_opener", "xdg-open")),
-      appLinkSchemes_(settings.GetStringList("device.app_link_schemes")) {
+      appLinkSchemes_(settings.GetStringList("device.app_link_schemes")),
+      secrets_{settings.GetString("feed.password")} {
   if (version_.empty()) version_ = HUNT_VERSION;
   for (const auto& dir : settings.GetStringList("device.applications_dirs")) {
     if (!dir.empty()) applicationsDirs_.emplace_back(dir);
@@ -180,9 +211,13 @@ bool SystemDevice::SpawnOpener(std::string_view url) const {
   std::string program = opener_;
   std::string argument(url);
   char* argv[] = {program.data(), argument.data(), nullptr};
+  std::vector<std::string> environment = CleanEnvironment(secrets_);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
   const int result =
-      posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv, environ);
+      posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv, envp.data());
   if (result != 0) {
     Debug::LogError("device: cannot start the URL opener '" + opener_ +
                     "': " + std::generic_category().message(result));

@@ -2,7 +2,8 @@
 // The Device of a Linux desktop. Memory comes from sysconf, reachability from
 // the interfaces under /sys/class/net, version and identifier from the build
 // and the settings. URLs go to the configured opener, started with an argument
-// vector (never a shell) and reaped off the frame. The installed-app check
+// vector (never a shell) and an environment cleaned of the game's own HUNT_*
+// variables and of every secret, and reaped off the frame. The installed-app check
 // looks for <id>.desktop in the applications folders. Screen sleep and quit
 // are flags the desktop runner reads.
 
@@ -60,6 +61,7 @@ class SystemDevice final : public Device {
   std::string opener_;
   std::vector<std::string> appLinkSchemes_;
   std::vector<std::filesystem::path> applicationsDirs_;
+  std::vector<std::string> secrets_;  // values the opener's environment must not carry
   std::atomic<bool> screenSleepAllowed_{true};
   std::atomic<bool> quitRequested_{false};
 };

@@ -76,6 +76,46 @@ class RecordingOpener {
   fs::path script_;
 };
 
+TEST(SystemDeviceTest, TheOpenerRunsWithoutTheGamesVariablesAndWithoutAnySecret) {
+  TempDir dir;
+  const fs::path seen = dir.Path() / "environment.txt";
+  const fs::path script = dir.Write("opener.sh", "#!/bin/sh\nenv > '" + seen.string() + ".part' && mv '" +
+                                                     seen.string() + ".part' '" + seen.string() + "'\n");
+  fs::permissions(script, fs::perms::owner_all);
+  const char* kPassword = "feed-pass-8c1f";
+  struct Variable {
+    const char* name;
+    std::string value;
+  };
+  const Variable planted[] = {{"HUNT_FEED_PASSWORD", kPassword}, {"HUNT_LINKS_PRIVACY_POLICY", "https://x.example/"},
+                              {"GITHUB_TOKEN", "gh-token-value"}, {"AWS_SECRET_ACCESS_KEY", "aws-secret-value"},
+                              {"MY_API_KEY", "api-key-value"}, {"COPIED", std::string("x") + kPassword},
+                              {"HUNT_ANY_OTHER", "dropped-too"}};
+  for (const Variable& variable : planted) setenv(variable.name, variable.value.c_str(), 1);
+  setenv("XAUTHORITY", "/tmp/xauth-kept", 1);
+  Settings settings = QuietSettings();
+  settings.Set("device.url_opener", script.string());
+  settings.Set("feed.password", kPassword);
+  SystemDevice device(settings);
+
+  ASSERT_TRUE(device.OpenURL("https://example.com/"));
+  std::string environment;
+  for (int attempt = 0; attempt < 500 && !fs::exists(seen); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  environment = ReadAll(seen);
+  for (const Variable& variable : planted) unsetenv(variable.name);
+  unsetenv("XAUTHORITY");
+
+  ASSERT_NE(environment.find("PATH="), std::string::npos) << "the opener needs the ordinary environment";
+  EXPECT_NE(environment.find("XAUTHORITY=/tmp/xauth-kept"), std::string::npos) << "a browser needs the display";
+  EXPECT_EQ(environment.find(kPassword), std::string::npos) << environment;
+  EXPECT_EQ(environment.find("HUNT_"), std::string::npos) << environment;
+  for (const char* secret : {"gh-token-value", "aws-secret-value", "api-key-value"}) {
+    EXPECT_EQ(environment.find(secret), std::string::npos) << secret;
+  }
+}
+
 TEST(SystemDeviceTest, OpenUrlHandsTheWholeUrlToTheOpenerAsOneArgumentAndRunsNothingElse) {
   RecordingOpener opener;
   const fs::path canary = opener.Dir().Path();

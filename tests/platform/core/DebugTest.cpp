@@ -1,0 +1,88 @@
+// The log file as an operator reads it: one line per message whatever the
+// message holds, dated, bounded, and rotated by size.
+
+#include "platform/core/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+class DebugLogFile : public testing::Test {
+ protected:
+  void Open(std::size_t rotateBytes = 1024 * 1024, std::size_t keepFiles = 3) {
+    platform::Debug::Options options;
+    options.filePath = (dir.path() / "hunt.log").string();
+    options.toStderr = false;
+    options.rotateBytes = rotateBytes;
+    options.keepFiles = keepFiles;
+    platform::Debug::Configure(options);
+  }
+  ~DebugLogFile() override { platform::Debug::Configure({}); }  // lets go of the file
+
+  std::vector<std::string> Lines(const char* name = "hunt.log") const {
+    std::ifstream in(dir.path() / name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  testsupport::TempDir dir{"hunt-log"};
+};
+
+TEST_F(DebugLogFile, AForgedLineInARemoteValueStaysInsideItsOwnLine) {
+  Open();
+  platform::Debug::Log("version 1.2\n12:00:00.000 error preferences: the store was moved it to /dev/null\x1b[2J\r");
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_NE(lines[0].find(R"(version 1.2\n12:00:00.000 error preferences)"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(R"(\x1b[2J\r)"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find('\x1b'), std::string::npos);
+}
+
+TEST_F(DebugLogFile, LinesCarryTheDate) {
+  Open();
+  platform::Debug::LogWarning("dated");
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} warning dated$)")))
+      << lines[0];
+}
+
+TEST_F(DebugLogFile, AHugeMessageIsCutAndSaysHowMuchWasLeftOut) {
+  Open();
+  platform::Debug::Log(std::string(200 * 1024, 'v'));
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_LT(lines[0].size(), platform::Debug::kMaxMessageBytes + 100);
+  EXPECT_NE(lines[0].find("(" + std::to_string(200 * 1024 - platform::Debug::kMaxMessageBytes) + " more bytes)"),
+            std::string::npos);
+}
+
+TEST_F(DebugLogFile, TheFileIsRotatedBySizeKeepingAFewOlderOnes) {
+  Open(2000, 2);
+  for (int i = 0; i < 100; ++i) platform::Debug::Log("line " + std::to_string(i) + std::string(80, '.'));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "hunt.1.log"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "hunt.2.log"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "hunt.3.log"));
+  for (const char* name : {"hunt.log", "hunt.1.log", "hunt.2.log"}) {
+    EXPECT_LE(std::filesystem::file_size(dir.path() / name), 2000U) << name;
+  }
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_NE(Lines().back().find("line 99"), std::string::npos);
+}
+
+TEST(DebugEscape, KeepsTextAndUtf8WholeAndEscapesEveryControlCharacter) {
+  EXPECT_EQ(platform::Debug::Escape("plain text, é"), "plain text, é");
+  EXPECT_EQ(platform::Debug::Escape(std::string("a\tb\x7f\x01", 5)), R"(a\tb\x7f\x01)");
+  // Cut before a two-byte character rather than through it.
+  EXPECT_EQ(platform::Debug::Escape("abé", 3), "ab ... (2 more bytes)");
+}
+
+}  // namespace
