@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Application.h"
 
 namespace game {
 
@@ -39,6 +40,10 @@ std::string Loading::CounterText(float progress) {
   const auto result = std::to_chars(digits, digits + sizeof digits, progress * 100.0F);
   std::string text = result.ec == std::errc() ? std::string(digits, result.ptr) : std::string("0");
   if (text.size() > 4) text.resize(4);
+  // Written with the device's own decimal point.
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, platform::Application::decimalSeparator());
+  }
   return text + " %";
 }
 

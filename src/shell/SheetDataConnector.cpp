@@ -47,22 +47,26 @@ bool TooDeep(const std::string& text) {
   return false;
 }
 
-// Rows are objects whose read columns, when present, hold text.
+// Rows are objects whose read columns, when present, hold a single value:
+// spreadsheet services send text, numbers, truth values or null.
 bool WellFormed(const nlohmann::json& rows) {
   if (!rows.is_array()) return false;
   for (const auto& row : rows) {
     if (!row.is_object()) return false;
     for (const char* column : kReadColumns) {
       const auto cell = row.find(column);
-      if (cell != row.end() && !cell->is_string()) return false;
+      if (cell != row.end() && cell->is_structured()) return false;
     }
   }
   return true;
 }
 
+// A cell as its text: a number or truth value as written, null as empty.
 std::string Cell(const nlohmann::json& row, const char* column) {
   const auto cell = row.find(column);
-  return cell == row.end() ? std::string() : cell->get<std::string>();
+  if (cell == row.end() || cell->is_null()) return std::string();
+  if (cell->is_string()) return cell->get<std::string>();
+  return cell->dump();
 }
 
 }  // namespace

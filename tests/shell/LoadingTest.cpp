@@ -19,6 +19,15 @@ TEST(LoadingCounterText, ShowsTheShortestTextCutToFourCharacters) {
   }
 }
 
+TEST(LoadingCounterText, UsesTheDevicesDecimalSeparator) {
+  testsupport::TestEngine t;
+  t.device.decimalSeparator = ",";
+  EXPECT_EQ(game::Loading::CounterText(0.2318F), "23,1 %");
+  EXPECT_EQ(game::Loading::CounterText(0.9F), "90 %");
+  t.device.decimalSeparator = "";
+  EXPECT_EQ(game::Loading::CounterText(0.2318F), "23.1 %") << "a device that gives none writes a point";
+}
+
 class LoadingTest : public ::testing::Test {
  protected:
   // Scene 0 holds an inactive loading panel; scene 1 is where loads go.

@@ -19,6 +19,7 @@ class FakeDevice final : public Device {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string version = "0.1.0";
   std::string identifier = "com.huntgame.monsterhunt";
+  std::string decimalSeparator = ".";
   std::set<std::string, std::less<>> installedApps;
   std::vector<std::string> appLinkSchemes = {"market", "fb"};
   bool openerFails = false;  // allowed URLs are recorded but OpenURL answers false
@@ -33,6 +34,7 @@ class FakeDevice final : public Device {
   NetworkReachability Reachability() const override;
   std::string AppVersion() const override;
   std::string AppIdentifier() const override;
+  std::string DecimalSeparator() const override { return decimalSeparator; }
 
   bool OpenURL(std::string_view url) override;
   bool IsAppInstalled(std::string_view appIdentifier) const override;

@@ -138,6 +138,28 @@ TEST_F(FeedTest, TheRowForThisAppIsStored) {
   EXPECT_TRUE(game::UpDateGame::IsUpdateRequired());
 }
 
+TEST_F(FeedTest, NumbersAndTruthValuesAreReadAsTheirTextAndNullAsEmptyInEveryRow) {
+  // Spreadsheet services send numbers as numbers; one such cell anywhere must not stop the feed.
+  Serve(R"([{"bundleIdentifier": 42, "MoreGamesLink": true, "moreGamesImageLink": null, "Version": 1.5},
+            {"bundleIdentifier": "com.huntgame.monsterhunt", "MoreGamesLink": "https://a.example/1",
+             "moreGamesImageLink": null, "Version": 3}])");
+  OpenFeed(LocalUrl());
+  Settle();
+  EXPECT_EQ(connector->currentStatus, kRetrieved);
+  EXPECT_EQ(t.prefs.GetString("Version"), "3");
+  EXPECT_FALSE(t.prefs.HasKey("MoreGamesLinks")) << "a null picture list is empty, so no pair is stored";
+  EXPECT_TRUE(game::UpDateGame::IsUpdateRequired());
+}
+
+TEST_F(FeedTest, ANumberVersionInTheOnlyRowIsStoredAsItsText) {
+  Serve(R"([{"bundleIdentifier": "com.huntgame.monsterhunt", "MoreGamesLink": "https://a.example/1",
+             "moreGamesImageLink": "{base}/images/game1.png", "Version": 1.5}])");
+  OpenFeed(LocalUrl());
+  Settle();
+  EXPECT_EQ(t.prefs.GetString("Version"), "1.5");
+  EXPECT_EQ(t.prefs.GetString("MoreGamesLinks"), "https://a.example/1");
+}
+
 TEST_F(FeedTest, WithoutAMatchingRowTheFirstRowIsUsed) {
   Serve("[" + kOtherRow + "]");
   OpenFeed(LocalUrl());
@@ -235,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, FeedBadAnswerTest,
     ::testing::Values(BadAnswer{"Malformed", R"([{"Version": "1.0")"}, BadAnswer{"TrailingGarbage", "[] nope"},
                       BadAnswer{"NotAnArray", R"({"Version": "1.0"})"}, BadAnswer{"RowNotAnObject", R"([1, 2])"},
-                      BadAnswer{"NumberCell", R"([{"Version": 1.5}])"},
-                      BadAnswer{"NullCell", R"([{"MoreGamesLink": null}])"},
+                      BadAnswer{"ObjectCell", R"([{"Version": {"major": 1}}])"},
+                      BadAnswer{"ArrayCell", R"([{"MoreGamesLink": ["https://a.example/1"]}])"},
                       BadAnswer{"DeepNesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"},
                       BadAnswer{"Empty", ""}),
     [](const auto& answer) { return std::string(answer.param.name); });

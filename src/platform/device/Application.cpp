@@ -24,6 +24,12 @@ std::string Application::identifier() {
   return device != nullptr ? device->AppIdentifier() : std::string();
 }
 
+std::string Application::decimalSeparator() {
+  Device* device = CurrentDevice();
+  std::string separator = device != nullptr ? device->DecimalSeparator() : std::string();
+  return separator.empty() ? std::string(".") : separator;
+}
+
 int Application::systemMemorySize() {
   Device* device = CurrentDevice();
   return device != nullptr ? device->SystemMemorySizeMb() : 0;

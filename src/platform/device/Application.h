@@ -14,6 +14,7 @@ class Application {
  public:
   static std::string version();
   static std::string identifier();
+  static std::string decimalSeparator();
   static int systemMemorySize();  // megabytes
   static NetworkReachability internetReachability();
   static bool OpenURL(std::string_view url);

@@ -21,6 +21,8 @@ class Device {
   virtual NetworkReachability Reachability() const = 0;
   virtual std::string AppVersion() const = 0;
   virtual std::string AppIdentifier() const = 0;
+  // How the device's number format writes the decimal point; "." when it gives none.
+  virtual std::string DecimalSeparator() const { return "."; }
 
   // Opens http, https or a configured app-link URL with the system's opener.
   // Anything else is refused with a log line; false when refused or failed.

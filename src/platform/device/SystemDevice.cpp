@@ -1,6 +1,8 @@
 #include "platform/device/SystemDevice.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <features.h>
 #include <net/if.h>
 #include <signal.h>
@@ -148,6 +150,25 @@ std::vector<std::string> CleanEnvironment(const std::vector<std::string>& secret
   return kept;
 }
 
+// The decimal point of the numeric locale the environment names, without
+// switching the process's own locale (number parsing elsewhere relies on "C").
+std::string NumericDecimalSeparator(const SystemDevice::Options& options) {
+  const auto get = [&options](const char* name) -> std::string {
+    const char* value = options.getEnv ? options.getEnv(name) : std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+  };
+  std::string name = get("LC_ALL");
+  if (name.empty()) name = get("LC_NUMERIC");
+  if (name.empty()) name = get("LANG");
+  if (name.empty()) return ".";
+  locale_t numeric = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  if (numeric == static_cast<locale_t>(nullptr)) return ".";
+  const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
+  std::string separator = radix != nullptr && *radix != '\0' ? radix : ".";
+  freelocale(numeric);
+  return separator;
+}
+
 }  // namespace
 
 SystemDevice::SystemDevice(const Settings& settings) : SystemDevice(settings, Options{}) {}
@@ -156,6 +177,7 @@ SystemDevice::SystemDevice(const Settings& settings, Options options)
     : netClassDir_(std::move(options.netClassDir)),
       version_(settings.GetString("app.version", HUNT_VERSION)),
       identifier_(settings.GetString("app.identifier")),
+      decimalSeparator_(NumericDecimalSeparator(options)),
       opener_(settings.GetString("device.url_opener", "xdg-open")),
       appLinkSchemes_(settings.GetStringList("device.app_link_schemes")),
       secrets_{settings.GetString("feed.password")} {
@@ -190,6 +212,7 @@ NetworkReachability SystemDevice::Reachability() const {
 
 std::string SystemDevice::AppVersion() const { return version_; }
 std::string SystemDevice::AppIdentifier() const { return identifier_; }
+std::string SystemDevice::DecimalSeparator() const { return decimalSeparator_; }
 
 bool SystemDevice::OpenURL(std::string_view url) {
   std::string reason;

@@ -38,6 +38,8 @@ class SystemDevice final : public Device {
   NetworkReachability Reachability() const override;
   std::string AppVersion() const override;
   std::string AppIdentifier() const override;
+  // From the numeric locale the environment names (LC_ALL, LC_NUMERIC, LANG), read once.
+  std::string DecimalSeparator() const override;
 
   // Other programs.
   bool OpenURL(std::string_view url) override;
@@ -58,6 +60,7 @@ class SystemDevice final : public Device {
   std::filesystem::path netClassDir_;
   std::string version_;
   std::string identifier_;
+  std::string decimalSeparator_;
   std::string opener_;
   std::vector<std::string> appLinkSchemes_;
   std::vector<std::filesystem::path> applicationsDirs_;

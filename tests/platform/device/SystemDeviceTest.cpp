@@ -275,6 +275,35 @@ TEST(SystemDeviceTest, VersionComesFromTheBuildUnlessASettingGivesIt) {
   EXPECT_EQ(SystemDevice(settings).AppVersion(), "9.9.9");
 }
 
+// A numeric locale with a decimal comma, built into the test's own folder.
+TEST(SystemDeviceTest, TheDecimalSeparatorFollowsTheNumericLocaleTheEnvironmentNames) {
+  TempDir locales;
+  const std::string build = "localedef -i de_DE -f UTF-8 '" + (locales.path() / "de_DE.UTF-8").string() + "' 2>/dev/null";
+  ASSERT_EQ(std::system(build.c_str()), 0) << "localedef and the locale sources (package locales) are needed";
+  ASSERT_EQ(setenv("LOCPATH", locales.path().c_str(), 1), 0);
+  struct Case {
+    std::map<std::string, std::string> vars;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{}, "."},
+      {{{"LC_NUMERIC", "de_DE.UTF-8"}}, ","},
+      {{{"LANG", "de_DE.UTF-8"}}, ","},
+      {{{"LC_ALL", "C"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, "."},
+      {{{"LC_NUMERIC", "xx_NOWHERE.UTF-8"}}, "."},
+  };
+  for (const Case& c : cases) {
+    SystemDevice::Options options;
+    options.getEnv = [&c](const char* name) -> const char* {
+      const auto it = c.vars.find(name);
+      return it == c.vars.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(SystemDevice(QuietSettings(), options).DecimalSeparator(), c.expected)
+        << (c.vars.empty() ? "no locale" : c.vars.begin()->first + "=" + c.vars.begin()->second);
+  }
+  unsetenv("LOCPATH");
+}
+
 TEST(SystemDeviceTest, ReportsTheMachinesMemory) {
   EXPECT_GT(SystemDevice(QuietSettings()).SystemMemorySizeMb(), 0);
 }
