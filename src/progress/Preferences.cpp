@@ -16,10 +16,18 @@ constexpr std::string_view kScore = "_score";
 
 }  // namespace
 
-Preferences& Preferences::Instance() {
-  static Preferences instance;
+std::unique_ptr<Preferences>& Preferences::Slot() {
+  static std::unique_ptr<Preferences> instance;
   return instance;
 }
+
+Preferences& Preferences::Instance() {
+  std::unique_ptr<Preferences>& instance = Slot();
+  if (!instance) instance.reset(new Preferences());
+  return *instance;
+}
+
+void Preferences::ResetProcessState() { Slot().reset(); }
 
 Preferences::Preferences() { Load(); }
 

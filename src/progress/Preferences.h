@@ -3,12 +3,16 @@
 // unlocked level and score. One instance per run, loaded from the preference
 // store on first use. Setting a value writes all four back without flushing.
 
+#include <memory>
+
 namespace game {
 
 class Preferences {
  public:
   // The one instance, created and loaded on first use.
   static Preferences& Instance();
+  // Forgets the instance; the next use loads it again from the store in use then.
+  static void ResetProcessState();
 
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -31,6 +35,7 @@ class Preferences {
 
  private:
   Preferences();
+  static std::unique_ptr<Preferences>& Slot();
 
   int sound_ = 0;
   int level_ = 0;

@@ -13,8 +13,10 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kDefaultDirectory = "data";
+
 std::filesystem::path& Directory() {
-  static std::filesystem::path directory = "data";
+  static std::filesystem::path directory = kDefaultDirectory;
   return directory;
 }
 
@@ -243,6 +245,8 @@ std::vector<Recipe> ParseList(const std::string& text, const std::string& fileNa
 }  // namespace
 
 void GameContent::SetDataDirectory(std::filesystem::path directory) { Directory() = std::move(directory); }
+
+void GameContent::ResetDataDirectory() { Directory() = kDefaultDirectory; }
 
 std::filesystem::path GameContent::DataDirectory() { return Directory(); }
 

@@ -59,6 +59,8 @@ class GameContent {
   // Where the data files are; the session sets it, tests too.
   static void SetDataDirectory(std::filesystem::path directory);
   static std::filesystem::path DataDirectory();
+  // Back to the folder a fresh process starts with.
+  static void ResetDataDirectory();
 
   // Reads and validates; never throws.
   static std::vector<LevelData> LoadLevels();

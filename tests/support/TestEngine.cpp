@@ -4,10 +4,12 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/BuildList.h"
+#include "scenes/ProcessState.h"
 
 namespace testsupport {
 
 TestEngine::TestEngine() {
+  scenes::ProcessState::Reset();
   settings.LoadDefaults(HUNT_TEST_DATA_DIR "/settings.toml");
   engine.SetDevice(&device);
   engine.SetSettings(&settings);

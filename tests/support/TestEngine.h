@@ -1,7 +1,8 @@
 #pragma once
 // The fixture most tests stand on: an engine with a memory preference store,
 // a fake device, settings from the repository's data/settings.toml, input,
-// and a capture of every log line. Time moves only when the test says so, in
+// and a capture of every log line, on a process state put back as a fresh
+// process starts (scenes::ProcessState). Time moves only when the test says so, in
 // the headless runner's fixed steps of 1/60 s.
 
 #include "platform/core/Engine.h"
