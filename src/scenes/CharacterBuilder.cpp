@@ -8,7 +8,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/Animator.h"
+#include "platform/kit/BodyAnimator.h"
 #include "platform/kit/CharacterHealth.h"
+#include "platform/kit/GunMotion.h"
 #include "platform/kit/MinimapMarker.h"
 #include "platform/kit/NavigationAgent.h"
 #include "platform/kit/NpcAgent.h"
@@ -63,14 +65,15 @@ game::LocationDamage& HitBox(platform::GameObject& part, platform::NpcAgent& age
   return box;
 }
 
-void Limb(platform::GameObject& root, platform::NpcAgent& agent, const char* name, const glm::vec3& at, float radius,
-          float length, const glm::vec4& color) {
+platform::GameObject& Limb(platform::GameObject& root, platform::NpcAgent& agent, const char* name, const glm::vec3& at,
+                           float radius, float length, const glm::vec4& color) {
   platform::GameObject& limb = Part(root, name, at);
   auto& collider = limb.AddComponent<platform::CapsuleCollider>();
   collider.radius = radius;
   collider.height = length;
   Paint(limb, platform::Mesh::Capsule(radius, length, 8), color);
   HitBox(limb, agent, kLimbMultiplier);
+  return limb;
 }
 
 void Body(platform::GameObject& root, platform::NpcAgent& agent, bool friendly) {
@@ -100,10 +103,20 @@ void Body(platform::GameObject& root, platform::NpcAgent& agent, bool friendly) 
       Paint(horn, platform::Mesh::Cone(0.07F * s, 0.35F * s, 6), kMonsterHorn);
     }
   }
-  Limb(root, agent, "LeftArm", glm::vec3(-0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
-  Limb(root, agent, "RightArm", glm::vec3(0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
-  Limb(root, agent, "LeftLeg", glm::vec3(-0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
-  Limb(root, agent, "RightLeg", glm::vec3(0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
+  platform::GameObject& leftArm = Limb(root, agent, "LeftArm", glm::vec3(-0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
+  platform::GameObject& rightArm = Limb(root, agent, "RightArm", glm::vec3(0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
+  platform::GameObject& leftLeg = Limb(root, agent, "LeftLeg", glm::vec3(-0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
+  platform::GameObject& rightLeg = Limb(root, agent, "RightLeg", glm::vec3(0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
+
+  // Joints: shoulders and hips at the limbs' tops, the neck under the head.
+  auto& animator = root.AddComponent<platform::BodyAnimator>();
+  animator.hips = glm::vec3(0.0F, 0.85F, 0.0F) * s;
+  animator.AddPart(platform::BodyPart::Torso, torso.transform(), animator.hips);
+  animator.AddPart(platform::BodyPart::Head, head.transform(), glm::vec3(0.0F, 1.77F, 0.0F) * s);
+  animator.AddPart(platform::BodyPart::LeftArm, leftArm.transform(), glm::vec3(-0.55F, 1.72F, 0.0F) * s);
+  animator.AddPart(platform::BodyPart::RightArm, rightArm.transform(), glm::vec3(0.55F, 1.72F, 0.0F) * s);
+  animator.AddPart(platform::BodyPart::LeftLeg, leftLeg.transform(), glm::vec3(-0.22F, 0.88F, 0.0F) * s);
+  animator.AddPart(platform::BodyPart::RightLeg, rightLeg.transform(), glm::vec3(0.22F, 0.88F, 0.0F) * s);
 }
 
 }  // namespace
@@ -179,6 +192,7 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   auto& renderer = model.AddComponent<platform::MeshRenderer>();
   renderer.mesh = platform::Mesh::Box({0.08F, 0.1F, 0.6F});
   renderer.color = {0.15F, 0.15F, 0.15F, 1.0F};
+  model.AddComponent<platform::GunMotion>();
   platform::GameObject& muzzle = *platform::GameObject::Create("MuzzleFlash", &model);
   muzzle.transform().SetLocalPosition({0.0F, 0.0F, 0.35F});
   auto& flash = muzzle.AddComponent<platform::ParticleSystem>();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/kit/CharacterHealth.h"
 #include "platform/kit/IHitReceiver.h"
@@ -88,6 +89,7 @@ bool WeaponRack::Fire() {
   lastShotHit_ = Physics::RaycastIgnoring(origin, direction, lastHit_, gun.range, shooter);
   if (lastShotHit_) {
     GameObject& struck = lastHit_.collider->gameObject();
+    SpawnImpact(struck.GetComponentInParent<CharacterHealth>() != nullptr);
     if (IHitReceiver* receiver = ReceiverOn(struck)) {
       if (receiver->AcceptsPlayerShot()) receiver->ApplyDamage(gun.damage, direction, origin, &transform(), true, false);
     } else if (auto* health = struck.GetComponentInParent<CharacterHealth>()) {
@@ -115,6 +117,16 @@ void WeaponRack::Reload() {
     loaded.ammoInMagazine += moved;
     loaded.reserveAmmo -= moved;
   });
+}
+
+void WeaponRack::SpawnImpact(bool onCharacter) const {
+  GameObject& puff = *GameObject::Create("Impact");
+  puff.transform().SetPosition(lastHit_.point);
+  auto& particles = puff.AddComponent<ParticleSystem>();
+  particles.startColor = onCharacter ? bodyImpactColor : impactColor;
+  particles.duration = impactSeconds;
+  particles.Play();
+  Object::Destroy(&puff, impactSeconds);
 }
 
 PlayerController* WeaponRack::player() const { return gameObject().GetComponentInParent<PlayerController>(); }

@@ -4,12 +4,15 @@
 // a body part with a hit receiver (IHitReceiver on it or its parents) gets the
 // damage, anything else just stops the shot. Reload refills the magazine from
 // the reserve after the gun's reload time. Selecting a weapon runs as a routine.
-// A particle system under the rack (the muzzle flash) plays with each shot.
+// A particle system under the rack (the muzzle flash) plays with each shot,
+// and a shot that strikes something leaves a short puff ("Impact") where the
+// ray hit: blood on a character, dust on anything else.
 // Input: Mouse0 fires, R reloads, 1..9 select (read by the PlayerController).
 
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/kit/Weapon.h"
@@ -23,6 +26,9 @@ class WeaponRack : public Behaviour {
  public:
   std::vector<Weapon> weapons;  // weapons[0] is the empty hand
   int currentWeapon = 0;
+  glm::vec4 impactColor{0.62F, 0.56F, 0.45F, 1.0F};
+  glm::vec4 bodyImpactColor{0.65F, 0.05F, 0.04F, 1.0F};
+  float impactSeconds = 0.3F;
 
   // Adds the empty hand when the rack is empty, then the gun; returns its slot.
   int AddWeapon(Weapon weapon);
@@ -47,6 +53,7 @@ class WeaponRack : public Behaviour {
   int shotsFired() const { return shotsFired_; }
 
   PlayerController* player() const;
+  void SpawnImpact(bool onCharacter) const;
 
   void Update() override;
 

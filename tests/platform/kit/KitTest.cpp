@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/kit/Animator.h"
 #include "platform/kit/CharacterHealth.h"
+#include "platform/kit/GunMotion.h"
 #include "platform/kit/IHitReceiver.h"
 #include "platform/kit/IPickup.h"
 #include "platform/kit/LookInput.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Sprite.h"
 #include "support/TestEngine.h"
 
@@ -224,6 +226,60 @@ TEST(WeaponRack, ShotReachesTheStruckHitReceiverOnlyWhileItAcceptsIt) {
   k.t.Advance(0.6F);
   ASSERT_TRUE(k.rack->Fire());
   EXPECT_EQ(receiver.hits, 1);
+}
+
+class WeaponRackImpacts : public testing::TestWithParam<bool> {};
+
+TEST_P(WeaponRackImpacts, AHitLeavesAShortPuffWhereTheRayStruck) {
+  Kit k;
+  platform::GameObject& target = k.Target("Target", {0.3F, 1.6F, 10});
+  if (GetParam()) target.AddComponent<platform::CharacterHealth>();
+  k.t.Tick(1);
+  ASSERT_TRUE(k.rack->Fire());
+  ASSERT_TRUE(k.rack->lastShotHit());
+  platform::GameObject* puff = k.t.engine.FindPath("Impact");
+  ASSERT_NE(puff, nullptr);
+  EXPECT_LT(glm::length(puff->transform().position() - k.rack->lastHit().point), 1e-4F);
+  EXPECT_NEAR(puff->transform().position().z, 9.5F, 1e-3F);
+  auto* particles = puff->GetComponent<platform::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_TRUE(particles->isPlaying());
+  EXPECT_EQ(particles->startColor, GetParam() ? k.rack->bodyImpactColor : k.rack->impactColor);
+  k.t.Advance(k.rack->impactSeconds + 0.1F);
+  EXPECT_EQ(k.t.engine.FindPath("Impact"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnWhat, WeaponRackImpacts, testing::Bool());
+
+TEST(WeaponRack, AMissLeavesNoPuff) {
+  Kit k;
+  ASSERT_TRUE(k.rack->Fire());
+  EXPECT_FALSE(k.rack->lastShotHit());
+  EXPECT_EQ(k.t.engine.FindPath("Impact"), nullptr);
+}
+
+TEST(GunMotion, AShotKicksTheGunBackThatSettlesAndAReloadDipsItForTheReloadTime) {
+  Kit k;
+  platform::GameObject& gun = *platform::GameObject::Create("Gun", &k.rack->gameObject());
+  const glm::vec3 rest(0.25F, -0.2F, 0.5F);
+  gun.transform().SetLocalPosition(rest);
+  auto& motion = gun.AddComponent<platform::GunMotion>();
+  k.t.Tick(1);
+  ASSERT_TRUE(k.rack->Fire());
+  k.t.Tick(1);
+  EXPECT_LT(gun.transform().localPosition().z, rest.z - 0.05F);
+  EXPECT_GT(gun.transform().forward().y, 0.1F);
+  k.t.Advance(0.4F);
+  EXPECT_NEAR(gun.transform().localPosition().z, rest.z, 0.005F);
+
+  k.rack->Reload();
+  ASSERT_TRUE(k.rack->reloading());
+  k.t.Advance(k.rack->current().reloadTime * 0.5F);
+  EXPECT_NEAR(motion.reloadProgress(), 0.5F, 0.05F);
+  EXPECT_LT(gun.transform().localPosition().y, rest.y - 0.15F);
+  k.t.Advance(k.rack->current().reloadTime * 0.5F + 0.05F);
+  EXPECT_FALSE(k.rack->reloading());
+  EXPECT_NEAR(gun.transform().localPosition().y, rest.y, 1e-4F);
 }
 
 TEST(PlayerController, CrosshairShowsTheHandOverAUsableObjectAndUseSendsTheMessage) {

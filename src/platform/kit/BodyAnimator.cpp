@@ -1,0 +1,117 @@
+#include "platform/kit/BodyAnimator.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/kit/Animator.h"
+#include "platform/kit/CharacterHealth.h"
+#include "platform/kit/NpcAgent.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFlinchSeconds = 0.3F;
+constexpr float kFallSeconds = 0.6F;
+const glm::vec3 kAcross(1.0F, 0.0F, 0.0F);
+const glm::vec3 kFront(0.0F, 0.0F, 1.0F);
+
+bool IsLeft(BodyPart part) { return part == BodyPart::LeftArm || part == BodyPart::LeftLeg; }
+bool IsUpper(BodyPart part) { return part != BodyPart::LeftLeg && part != BodyPart::RightLeg; }
+
+BodyClip ClipFor(int animState) {
+  switch (static_cast<NpcAnim>(animState)) {
+    case NpcAnim::Walk: return BodyClip::Walk;
+    case NpcAnim::Run: return BodyClip::Run;
+    case NpcAnim::Attack: return BodyClip::Attack;
+    case NpcAnim::Trapped: return BodyClip::Trapped;
+    case NpcAnim::Dead: return BodyClip::Death;
+    case NpcAnim::Idle: break;
+  }
+  return BodyClip::Idle;
+}
+
+}  // namespace
+
+void BodyAnimator::AddPart(BodyPart part, Transform& transform, const glm::vec3& joint) {
+  Part& slot = parts_[static_cast<std::size_t>(part)];
+  slot.transform = &transform;
+  slot.restPosition = transform.localPosition();
+  slot.restRotation = transform.localRotation();
+  slot.joint = joint;
+}
+
+float BodyAnimator::blendWeight() const { return blendTime > 0.0F ? std::min(1.0F, sinceSwitch_ / blendTime) : 1.0F; }
+
+void BodyAnimator::OnEnable() {
+  animator_ = GetComponent<Animator>();
+  health_ = GetComponent<CharacterHealth>();
+  lastHitPoints_ = health_ != nullptr ? health_->hitPoints : 0.0F;
+  upright_ = transform().rotation();
+}
+
+void BodyAnimator::Switch(BodyClip clip) {
+  from_ = pose_;
+  clip_ = clip;
+  clipTime_ = 0.0F;
+  sinceSwitch_ = 0.0F;
+}
+
+BodyClip BodyAnimator::Wanted(float deltaTime) {
+  const BodyClip state = animator_ != nullptr ? ClipFor(animator_->GetInteger("AnimState")) : BodyClip::Idle;
+  if (health_ != nullptr) {
+    // A blow that does not kill makes it flinch, then it goes on with what it was doing.
+    if (health_->hitPoints < lastHitPoints_ && !health_->dead()) flinchLeft_ = kFlinchSeconds;
+    lastHitPoints_ = health_->hitPoints;
+  }
+  flinchLeft_ = std::max(0.0F, flinchLeft_ - deltaTime);
+  if (state == BodyClip::Death || flinchLeft_ <= 0.0F) return state;
+  return BodyClip::Hit;
+}
+
+glm::quat BodyAnimator::Fall(float deltaTime) {
+  const glm::quat now = transform().rotation();
+  if (clip_ != BodyClip::Death) {
+    upright_ = now;
+    return glm::quat(1.0F, 0.0F, 0.0F, 0.0F);
+  }
+  // The body was tipped over at once; the parts start where they stood and fall to it.
+  if (clipTime_ <= 0.0F) fallStart_ = glm::inverse(now) * upright_;
+  fallTime_ = clipTime_ + deltaTime;
+  const float t = std::clamp(fallTime_ / kFallSeconds, 0.0F, 1.0F);
+  return glm::slerp(fallStart_, glm::quat(1.0F, 0.0F, 0.0F, 0.0F), t * t);
+}
+
+void BodyAnimator::LateUpdate() {
+  const float dt = Time::deltaTime();
+  const BodyClip wanted = Wanted(dt);
+  if (wanted != clip_) Switch(wanted);
+  const glm::quat fall = Fall(dt);
+  clipTime_ += dt;
+  sinceSwitch_ += dt;
+  pose_ = BodyPose::Blend(from_, BodyPose::Sample(clip_, clipTime_), blendWeight());
+  Apply(pose_, fall);
+}
+
+void BodyAnimator::Apply(const BodyPose& pose, const glm::quat& fall) const {
+  const glm::quat lean = glm::angleAxis(glm::radians(pose.lean), kAcross);
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const Part& part = parts_[i];
+    if (part.transform == nullptr) continue;
+    const auto which = static_cast<BodyPart>(i);
+    const float pitch = which == BodyPart::Head ? pose.pitch[i] : -pose.pitch[i];
+    const float roll = IsLeft(which) ? -pose.roll[i] : pose.roll[i];
+    const glm::quat swing = glm::angleAxis(glm::radians(roll), kFront) * glm::angleAxis(glm::radians(pitch), kAcross);
+    glm::vec3 position = part.joint + swing * (part.restPosition - part.joint);
+    glm::quat rotation = swing * part.restRotation;
+    if (IsUpper(which)) {
+      position = hips + lean * (position - hips);
+      rotation = lean * rotation;
+    }
+    position.y += pose.bob;
+    part.transform->SetLocalPosition(fall * position);
+    part.transform->SetLocalRotation(fall * rotation);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/core/GameObject.h"
+#include "platform/kit/Animator.h"
+#include "platform/kit/BodyAnimator.h"
+#include "platform/kit/CharacterHealth.h"
+#include "platform/kit/NpcAgent.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using platform::BodyClip;
+using platform::BodyPart;
+
+// A body of six parts standing at the origin, facing +z.
+struct Body {
+  testsupport::TestEngine t;
+  platform::GameObject* root = platform::GameObject::Create("Body");
+  platform::Animator& animator = root->AddComponent<platform::Animator>();
+  platform::CharacterHealth& health = root->AddComponent<platform::CharacterHealth>();
+  platform::BodyAnimator& body = root->AddComponent<platform::BodyAnimator>();
+  std::array<platform::GameObject*, platform::kBodyPartCount> parts{};
+
+  Body() {
+    struct Rest {
+      BodyPart part;
+      const char* name;
+      glm::vec3 at;
+      glm::vec3 joint;
+    };
+    const Rest rests[] = {{BodyPart::Torso, "Torso", {0.0F, 1.3F, 0.0F}, {0.0F, 0.85F, 0.0F}},
+                          {BodyPart::Head, "Head", {0.0F, 2.05F, 0.0F}, {0.0F, 1.77F, 0.0F}},
+                          {BodyPart::LeftArm, "LeftArm", {-0.55F, 1.3F, 0.0F}, {-0.55F, 1.72F, 0.0F}},
+                          {BodyPart::RightArm, "RightArm", {0.55F, 1.3F, 0.0F}, {0.55F, 1.72F, 0.0F}},
+                          {BodyPart::LeftLeg, "LeftLeg", {-0.22F, 0.45F, 0.0F}, {-0.22F, 0.88F, 0.0F}},
+                          {BodyPart::RightLeg, "RightLeg", {0.22F, 0.45F, 0.0F}, {0.22F, 0.88F, 0.0F}}};
+    body.hips = {0.0F, 0.85F, 0.0F};
+    for (const Rest& rest : rests) {
+      platform::GameObject& part = *platform::GameObject::Create(rest.name, root);
+      part.transform().SetLocalPosition(rest.at);
+      body.AddPart(rest.part, part.transform(), rest.joint);
+      parts[static_cast<std::size_t>(rest.part)] = &part;
+    }
+    t.Tick(1);
+  }
+
+  void Play(platform::NpcAnim anim) { animator.SetInteger("AnimState", static_cast<int>(anim)); }
+  glm::vec3 At(BodyPart part) const { return parts[static_cast<std::size_t>(part)]->transform().position(); }
+  glm::vec3 Local(BodyPart part) const { return parts[static_cast<std::size_t>(part)]->transform().localPosition(); }
+};
+
+struct StateCase {
+  platform::NpcAnim anim;
+  BodyClip clip;
+};
+
+class BodyAnimatorStates : public testing::TestWithParam<StateCase> {};
+
+TEST_P(BodyAnimatorStates, EachAnimStatePlaysItsClipAfterACrossfade) {
+  Body b;
+  b.Play(GetParam().anim);
+  b.t.Tick(1);
+  EXPECT_EQ(b.body.clip(), GetParam().clip);
+  EXPECT_LT(b.body.blendWeight(), 1.0F);
+  b.t.Advance(b.body.blendTime + 0.05F);
+  EXPECT_EQ(b.body.clip(), GetParam().clip);
+  EXPECT_FLOAT_EQ(b.body.blendWeight(), 1.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, BodyAnimatorStates,
+                         testing::Values(StateCase{platform::NpcAnim::Walk, BodyClip::Walk},
+                                         StateCase{platform::NpcAnim::Run, BodyClip::Run},
+                                         StateCase{platform::NpcAnim::Attack, BodyClip::Attack},
+                                         StateCase{platform::NpcAnim::Trapped, BodyClip::Trapped},
+                                         StateCase{platform::NpcAnim::Dead, BodyClip::Death}));
+
+TEST(BodyAnimator, IdleIsTheClipOfAFreshBody) {
+  Body b;
+  EXPECT_EQ(b.body.clip(), BodyClip::Idle);
+}
+
+TEST(BodyAnimator, WalkingSwingsTheLegsAgainstEachOtherAboutTheHips) {
+  Body b;
+  b.Play(platform::NpcAnim::Walk);
+  float leftForward = 0.0F;
+  bool opposite = true;
+  for (int frame = 0; frame < 90; ++frame) {
+    b.t.Tick(1);
+    const float left = b.Local(BodyPart::LeftLeg).z;
+    const float right = b.Local(BodyPart::RightLeg).z;
+    if (std::abs(left) > 0.02F && left * right > 0.0F) opposite = false;
+    leftForward = std::max(leftForward, left);
+  }
+  EXPECT_TRUE(opposite);
+  // The foot end swings forward; the leg's middle moves a few centimetres.
+  EXPECT_GT(leftForward, 0.05F);
+  // The leg turns about the hip: its middle stays as far from the joint (the body bobs a little).
+  EXPECT_NEAR(glm::length(b.Local(BodyPart::LeftLeg) - glm::vec3(-0.22F, 0.88F, 0.0F)), 0.43F, 0.05F);
+}
+
+TEST(BodyAnimator, ABlowThatDoesNotKillFlinchesThenGoesBackToTheClip) {
+  Body b;
+  b.Play(platform::NpcAnim::Run);
+  b.t.Advance(0.5F);
+  b.health.ApplyDamage(10.0F, {0, 0, 1}, {}, nullptr, true, false);
+  b.t.Tick(1);
+  EXPECT_EQ(b.body.clip(), BodyClip::Hit);
+  b.t.Advance(0.4F);
+  EXPECT_EQ(b.body.clip(), BodyClip::Run);
+}
+
+TEST(BodyAnimator, ADeadBodyFallsOverFromItsFeetAndItsPoseStays) {
+  Body b;
+  b.health.ApplyDamage(1000.0F, {0, 0, 1}, {}, nullptr, true, false);
+  b.t.Tick(1);
+  EXPECT_EQ(b.body.clip(), BodyClip::Death);
+  // The fall has only begun: the head is still high.
+  EXPECT_GT(b.At(BodyPart::Head).y, 1.5F);
+  b.t.Advance(1.0F);
+  EXPECT_LT(b.At(BodyPart::Head).y, 0.5F);
+  std::array<glm::vec3, platform::kBodyPartCount> lying{};
+  for (std::size_t i = 0; i < lying.size(); ++i) lying[i] = b.At(static_cast<BodyPart>(i));
+  b.t.Advance(6.0F);
+  EXPECT_EQ(b.body.clip(), BodyClip::Death);
+  for (std::size_t i = 0; i < lying.size(); ++i) {
+    EXPECT_LT(glm::length(b.At(static_cast<BodyPart>(i)) - lying[i]), 1e-4F) << "part " << i;
+  }
+  // Its feet stay where it stood.
+  EXPECT_LT(glm::length(b.root->transform().position()), 1e-4F);
+}
+
+}  // namespace
