@@ -22,6 +22,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -107,6 +108,8 @@ void Body(platform::GameObject& root, platform::NpcAgent& agent, bool friendly) 
   platform::GameObject& rightArm = Limb(root, agent, "RightArm", glm::vec3(0.55F, 1.3F, 0.0F) * s, 0.13F * s, 0.9F * s, skin);
   platform::GameObject& leftLeg = Limb(root, agent, "LeftLeg", glm::vec3(-0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
   platform::GameObject& rightLeg = Limb(root, agent, "RightLeg", glm::vec3(0.22F, 0.45F, 0.0F) * s, 0.16F * s, 0.9F * s, body);
+
+  root.AddComponent<platform::BlobShadow>().radius = 0.6F * s;
 
   // Joints: shoulders and hips at the limbs' tops, the neck under the head.
   auto& animator = root.AddComponent<platform::BodyAnimator>();

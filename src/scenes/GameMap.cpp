@@ -11,6 +11,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -66,6 +67,9 @@ void Tree(platform::GameObject& parent, int index, float x, float z, float scale
   platform::GameObject& crown = Solid(tree, "Crown", tree.transform().position() + glm::vec3(0.0F, 2.5F * scale, 0.0F));
   crown.transform().SetLocalScale(glm::vec3(scale));
   Render(crown, platform::Mesh::Cone(1.8F, 5.0F), {0.1F, 0.38F, 0.14F, 1.0F});
+  auto& shadow = tree.AddComponent<platform::BlobShadow>();
+  shadow.radius = 1.7F * scale;
+  shadow.opacity = 0.45F;
 }
 
 void Rock(platform::GameObject& parent, int index, float x, float z, float size) {
@@ -76,6 +80,9 @@ void Rock(platform::GameObject& parent, int index, float x, float z, float size)
   platform::GameObject& stone = Solid(rock, "Stone", rock.transform().position());
   stone.transform().SetLocalScale(glm::vec3(size));
   Render(stone, platform::Mesh::Sphere(0.5F, 10), {0.45F, 0.45F, 0.48F, 1.0F});
+  auto& shadow = rock.AddComponent<platform::BlobShadow>();
+  shadow.radius = size * 0.65F;
+  shadow.groundOffset = -size * 0.3F;
 }
 
 // The same map every run: props come from a fixed seed.

@@ -34,7 +34,7 @@ using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeConto
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-// Recast's messages go to the game's log, warnings and errors only.
+// Recast's errors go to the game's log; its warnings are about buffers it grew, so they are dropped.
 class LogContext : public rcContext {
  public:
   LogContext() : rcContext(true) { enableTimer(false); }
@@ -42,7 +42,6 @@ class LogContext : public rcContext {
  protected:
   void doLog(const rcLogCategory category, const char* message, const int /*length*/) override {
     if (category == RC_LOG_ERROR) Debug::LogError(std::string("Navigation mesh: ") + message);
-    if (category == RC_LOG_WARNING) Debug::LogWarning(std::string("Navigation mesh: ") + message);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
@@ -97,9 +98,13 @@ void main() { fragColor = vec4(vColor, 1.0); }
 constexpr float kFogStart = 60.0F;
 constexpr float kFogEnd = 240.0F;
 
+// Shadows are a wide faint disc with a smaller one inside, darker in the middle.
+constexpr float kShadowCore = 0.6F;
+
 struct Frame {
   std::vector<const MeshRenderer*> renderers;
   std::vector<const ParticleSystem*> particles;
+  std::vector<const BlobShadow*> shadows;
   const Light* sun = nullptr;
 };
 
@@ -110,6 +115,8 @@ Frame Gather() {
       if (renderer->isActiveAndEnabled() && renderer->mesh && renderer->color.a > 0.0F) frame.renderers.push_back(renderer);
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
       if (particles->isPlaying() && particles->gameObject().activeInHierarchy()) frame.particles.push_back(particles);
+    } else if (auto* shadow = dynamic_cast<BlobShadow*>(&component)) {
+      if (shadow->isActiveAndEnabled()) frame.shadows.push_back(shadow);
     } else if (auto* light = dynamic_cast<Light*>(&component)) {
       if (frame.sun == nullptr && light->isActiveAndEnabled() && light->type == LightType::Directional) frame.sun = light;
     }
@@ -132,6 +139,7 @@ bool GlWorldRenderer::Init() {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &skyVao_);
   marker_ = Mesh::Sphere(0.12F, 8);
+  disc_ = Mesh::Cylinder(1.0F, 0.002F, 16);
   return true;
 }
 
@@ -225,6 +233,33 @@ void GlWorldRenderer::Release(GpuMesh& gpu) {
   gpu = GpuMesh{};
 }
 
+void GlWorldRenderer::AddShadows(const std::vector<const BlobShadow*>& shadows, std::vector<Instance>& instances) {
+  for (const BlobShadow* shadow : shadows) {
+    const glm::mat4 disc = shadow->DiscMatrix();
+    const glm::vec4 shade(0.0F, 0.0F, 0.0F, shadow->opacity * 0.5F);
+    instances.push_back({disc, shade, 0.0F});
+    instances.push_back({glm::scale(disc, glm::vec3(kShadowCore, 1.0F, kShadowCore)), shade, 0.0F});
+  }
+}
+
+void GlWorldRenderer::DrawShadows(std::size_t first, std::size_t count) {
+  if (count == 0) return;
+  // Blended over the ground without writing depth; pulled toward the eye so the ground never shows through.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0F, -2.0F);
+  const GpuMesh& gpu = Upload(disc_);
+  glBindVertexArray(gpu.vao);
+  PointInstances(first);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
 void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -299,6 +334,8 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     firsts.push_back(all.size());
     all.insert(all.end(), groups[mesh].begin(), groups[mesh].end());
   }
+  const std::size_t firstShadow = all.size();
+  AddShadows(frame.shadows, all);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data(), GL_STREAM_DRAW);
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -310,10 +347,13 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     ++stats.drawCalls;
   }
   glBindVertexArray(0);
+  DrawShadows(firstShadow, all.size() - firstShadow);
+  stats.drawCalls += all.size() > firstShadow ? 1 : 0;
   DrawSky(glm::inverse(viewProjection), eye, camera.backgroundColor);
   meshShader_.Use();
   stats.renderers = static_cast<int>(frame.renderers.size());
   stats.particles = static_cast<int>(frame.particles.size());
+  stats.shadows = static_cast<int>(frame.shadows.size());
 
   // Meshes no renderer holds any more are freed.
   for (auto it = meshes_.begin(); it != meshes_.end();) {

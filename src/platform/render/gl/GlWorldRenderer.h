@@ -2,9 +2,9 @@
 // Draws the world as the chosen camera sees it: a sky that fades into the
 // distance fog, every active MeshRenderer lit by the scene's directional light
 // (renderers sharing a mesh are drawn instanced in one call), terrain coloured
-// by height, and each playing particle system as a marker in its start
-// colour. Meshes are uploaded once and freed when their last renderer is gone.
-// Needs a current GL context.
+// by height, each playing particle system as a marker in its start colour,
+// and a blob shadow under each object that has one. Meshes are uploaded once
+// and freed when their last renderer is gone. Needs a current GL context.
 
 #include <memory>
 #include <unordered_map>
@@ -19,6 +19,7 @@
 
 namespace platform {
 
+class BlobShadow;
 class Camera;
 class Mesh;
 
@@ -29,6 +30,7 @@ class GlWorldRenderer {
     int renderers = 0;
     int drawCalls = 0;
     int particles = 0;
+    int shadows = 0;
   };
 
   GlWorldRenderer() = default;
@@ -61,6 +63,8 @@ class GlWorldRenderer {
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   void Release(GpuMesh& gpu);
   void PointInstances(std::size_t first);
+  void AddShadows(const std::vector<const BlobShadow*>& shadows, std::vector<Instance>& instances);
+  void DrawShadows(std::size_t first, std::size_t count);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
 
   GlShader meshShader_;
@@ -69,6 +73,7 @@ class GlWorldRenderer {
   unsigned skyVao_ = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::shared_ptr<const Mesh> marker_;
+  std::shared_ptr<const Mesh> disc_;
 };
 
 }  // namespace platform
