@@ -18,6 +18,7 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/PreferenceManager.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ const char* AdTypeName(AdType type) { return type == AdType::Ad ? "Ad" : "NoAd";
 void AdmobAdsManager::Awake() {
   instance = this;
   platform::Object::DontDestroyOnLoad(&gameObject());
-  removeAds = platform::PlayerPrefs::GetInt("RemoveAds", 0) == 1;
+  removeAds = platform::PlayerPrefs::GetInt(StoredKeys::RemoveAds, 0) == 1;
   if (platform::Application::systemMemorySize() > 1024) {
     platform::Debug::Log("GG >> System Memory is greater than 1024, Showing Ads");
     AdTypes = AdType::Ad;

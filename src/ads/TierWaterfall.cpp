@@ -13,6 +13,7 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/PreferenceManager.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
@@ -103,7 +104,9 @@ void TierWaterfall::CreateObject(const AdFormatRow& format, int tier) {
 }
 
 void TierWaterfall::EndDoubleReward() {
-  if (platform::PlayerPrefs::GetInt("Showing2XRewarded", 0) == 1) platform::PlayerPrefs::SetInt("Showing2XRewarded", 0);
+  if (platform::PlayerPrefs::GetInt(StoredKeys::Showing2XRewarded, 0) == 1) {
+    platform::PlayerPrefs::SetInt(StoredKeys::Showing2XRewarded, 0);
+  }
 }
 
 void TierWaterfall::ResetAll() {
@@ -135,7 +138,7 @@ void TierWaterfall::OnLoaded(const AdFormatRow& format, int tier) {
   if (format.loadedFlag != nullptr) format.loadedFlag(manager_) = true;
   Unhook(format, tier);
   Report(format.loaded, tier);
-  if (format.loadedStartsAds && platform::PlayerPrefs::GetInt("RemoveAds", 0) != 1) {
+  if (format.loadedStartsAds && platform::PlayerPrefs::GetInt(StoredKeys::RemoveAds, 0) != 1) {
     AdmobAdsManager::IsInitilized = true;
   }
 }

@@ -18,7 +18,6 @@
 #include "platform/kit/NpcAgent.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/script/SceneQuery.h"
 #include "platform/ui/Text.h"
@@ -132,7 +131,7 @@ void Autoplay::PlayGame() {
     return;
   }
   if (TryClick("Canvas/StartDialog/StartButton", "started level " +
-                                                     std::to_string(platform::PlayerPrefs::GetInt("CurrentLevel", 0) + 1))) {
+                                                     std::to_string(game::PrefsManager::getCurrentLevel() + 1))) {
     playing_ = true;
     kills_ = 0;
     headshots_ = platform::OneShotLog::Count("HeadShot");
@@ -162,11 +161,11 @@ void Autoplay::ReportOutcome(bool won) {
   outcomeReported_ = true;
   playing_ = false;
   ++levelsPlayed_;
-  const int level = platform::PlayerPrefs::GetInt("CurrentLevel", 0) + 1;
+  const int level = game::PrefsManager::getCurrentLevel() + 1;
   if (won) {
     platform::Debug::Log("autoplay: level " + std::to_string(level) + " won; cash " +
                          Text("Canvas/LevelCompleteDialog/Cash") + ", total cash " +
-                         std::to_string(platform::PlayerPrefs::GetInt("PlayerTotalCash", 0)) + ", headshots " +
+                         std::to_string(game::PrefsManager::getTotalCash()) + ", headshots " +
                          Text("Canvas/LevelCompleteDialog/Headshots") + ", time " +
                          Text("Canvas/LevelCompleteDialog/UsedTime"));
   } else {

@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/PrefsManager.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -84,7 +85,7 @@ void WeaponSelection::OnClickFreeCash() {}
 void WeaponSelection::ShowRewardedAd() {}
 
 void WeaponSelection::sounds() {
-  if (platform::PlayerPrefs::GetString("Sounds") != "True") return;
+  if (platform::PlayerPrefs::GetString(StoredKeys::Sounds) != "True") return;
   auto* source = GetComponent<platform::AudioSource>();
   if (source == nullptr) source = &gameObject().AddComponent<platform::AudioSource>();
   source->PlayOneShot(clicksound);

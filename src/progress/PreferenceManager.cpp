@@ -1,9 +1,10 @@
 #include "progress/PreferenceManager.h"
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
-void PreferenceManager::SetAdsStatus(int value) { platform::PlayerPrefs::SetInt("RemoveAds", value); }
+void PreferenceManager::SetAdsStatus(int value) { platform::PlayerPrefs::SetInt(StoredKeys::RemoveAds, value); }
 
 }  // namespace game

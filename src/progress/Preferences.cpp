@@ -3,16 +3,14 @@
 #include <string_view>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredKeys.h"
 
 using platform::PlayerPrefs;
 
 namespace game {
 namespace {
 
-constexpr std::string_view kSound = "_sound";
-constexpr std::string_view kLevel = "_Level";
-constexpr std::string_view kUnlockLevel = "_LevelUnlock";
-constexpr std::string_view kScore = "_score";
+using K = StoredKeys;
 
 }  // namespace
 
@@ -60,17 +58,17 @@ void Preferences::Score(int value) {
 }
 
 void Preferences::Load() {
-  sound_ = PlayerPrefs::GetInt(kSound, 0);
-  level_ = PlayerPrefs::GetInt(kLevel, 0);
-  unlockLevel_ = PlayerPrefs::GetInt(kUnlockLevel, 0);
-  score_ = PlayerPrefs::GetInt(kScore, 0);
+  sound_ = PlayerPrefs::GetInt(K::PreferencesSound, 0);
+  level_ = PlayerPrefs::GetInt(K::PreferencesLevel, 0);
+  unlockLevel_ = PlayerPrefs::GetInt(K::PreferencesUnlockLevel, 0);
+  score_ = PlayerPrefs::GetInt(K::PreferencesScore, 0);
 }
 
 void Preferences::Save() {
-  PlayerPrefs::SetInt(kSound, sound_);
-  PlayerPrefs::SetInt(kLevel, level_);
-  PlayerPrefs::SetInt(kUnlockLevel, unlockLevel_);
-  PlayerPrefs::SetInt(kScore, score_);
+  PlayerPrefs::SetInt(K::PreferencesSound, sound_);
+  PlayerPrefs::SetInt(K::PreferencesLevel, level_);
+  PlayerPrefs::SetInt(K::PreferencesUnlockLevel, unlockLevel_);
+  PlayerPrefs::SetInt(K::PreferencesScore, score_);
 }
 
 void Preferences::Reset() {

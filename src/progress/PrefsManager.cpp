@@ -5,30 +5,12 @@
 #include <limits>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredKeys.h"
 
 using platform::PlayerPrefs;
 
 namespace game {
 namespace {
-
-constexpr std::string_view kTotalCash = "PlayerTotalCash";
-constexpr std::string_view kCurrentLevel = "CurrentLevel";
-constexpr std::string_view kSelectedGun = "SelectedGun";
-constexpr std::string_view kFirstTimePlayer = "FirstTimePlayer";
-
-// Composite keys: prefix, decimal index, suffix, no separator.
-std::string IndexedKey(std::string_view prefix, int index, std::string_view suffix) {
-  std::string key(prefix);
-  key += std::to_string(index);
-  key += suffix;
-  return key;
-}
-
-std::string LevelStatusKey(int index) { return IndexedKey("CurrentLevel", index, "Status"); }
-std::string LevelCompleteKey(int index) { return IndexedKey("Level", index, "CompleteStatus"); }
-std::string LevelStarsKey(int level) { return IndexedKey("Level", level, "Stars"); }
-std::string LevelBestTimeKey(int level) { return IndexedKey("Level", level, "BestTime"); }
-std::string GunStatusKey(int gunID) { return IndexedKey("SetGun", gunID, "Status"); }
 
 void WriteInt(std::string_view key, int value) {
   PlayerPrefs::SetInt(key, value);
@@ -48,60 +30,60 @@ void PrefsManager::setTotalCash(int amount) {
   const std::int64_t sum = std::int64_t{getTotalCash()} + amount;
   const std::int64_t clamped = std::clamp<std::int64_t>(
       sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  WriteInt(kTotalCash, static_cast<int>(clamped));
+  WriteInt(StoredKeys::TotalCash, static_cast<int>(clamped));
 }
 
-int PrefsManager::getTotalCash() { return PlayerPrefs::GetInt(kTotalCash, 0); }
+int PrefsManager::getTotalCash() { return PlayerPrefs::GetInt(StoredKeys::TotalCash, 0); }
 
-void PrefsManager::setCurrentLevel(int index) { WriteInt(kCurrentLevel, index); }
+void PrefsManager::setCurrentLevel(int index) { WriteInt(StoredKeys::CurrentLevel, index); }
 
-int PrefsManager::getCurrentLevel() { return PlayerPrefs::GetInt(kCurrentLevel, 0); }
+int PrefsManager::getCurrentLevel() { return PlayerPrefs::GetInt(StoredKeys::CurrentLevel, 0); }
 
 void PrefsManager::setCurrentLevelStatus(int index, std::string_view status) {
-  WriteString(LevelStatusKey(index), status);
+  WriteString(StoredKeys::LevelStatus(index), status);
 }
 
 std::string PrefsManager::getCurrentLevelStatus(int index) {
-  return PlayerPrefs::GetString(LevelStatusKey(index), "");
+  return PlayerPrefs::GetString(StoredKeys::LevelStatus(index), "");
 }
 
 void PrefsManager::setLevelCompleteStatus(int index, std::string_view status) {
-  WriteString(LevelCompleteKey(index), status);
+  WriteString(StoredKeys::LevelCompleteStatus(index), status);
 }
 
 std::string PrefsManager::getLevelCompleteStatus(int index) {
-  return PlayerPrefs::GetString(LevelCompleteKey(index), "Null");
+  return PlayerPrefs::GetString(StoredKeys::LevelCompleteStatus(index), "Null");
 }
 
-void PrefsManager::setLevelsStars(int level, int stars) { WriteInt(LevelStarsKey(level), stars); }
+void PrefsManager::setLevelsStars(int level, int stars) { WriteInt(StoredKeys::LevelStars(level), stars); }
 
-int PrefsManager::getLevelsStars(int level) { return PlayerPrefs::GetInt(LevelStarsKey(level), 0); }
+int PrefsManager::getLevelsStars(int level) { return PlayerPrefs::GetInt(StoredKeys::LevelStars(level), 0); }
 
 void PrefsManager::setLevelBestTime(int level, int second) {
-  WriteInt(LevelBestTimeKey(level), second);
+  WriteInt(StoredKeys::LevelBestTime(level), second);
 }
 
 int PrefsManager::getLevelBestTime(int level) {
-  return PlayerPrefs::GetInt(LevelBestTimeKey(level), 0);
+  return PlayerPrefs::GetInt(StoredKeys::LevelBestTime(level), 0);
 }
 
-void PrefsManager::setSelectedGun(int index) { WriteInt(kSelectedGun, index); }
+void PrefsManager::setSelectedGun(int index) { WriteInt(StoredKeys::SelectedGun, index); }
 
-int PrefsManager::getSelectedGun() { return PlayerPrefs::GetInt(kSelectedGun, 1); }
+int PrefsManager::getSelectedGun() { return PlayerPrefs::GetInt(StoredKeys::SelectedGun, 1); }
 
 void PrefsManager::setGunStatus(int gunID, std::string_view status) {
-  WriteString(GunStatusKey(gunID), status);
+  WriteString(StoredKeys::GunStatus(gunID), status);
 }
 
 std::string PrefsManager::getGunStatus(int gunID) {
-  return PlayerPrefs::GetString(GunStatusKey(gunID), "");
+  return PlayerPrefs::GetString(StoredKeys::GunStatus(gunID), "");
 }
 
 void PrefsManager::setFirstTimePlay(std::string_view status) {
-  WriteString(kFirstTimePlayer, status);
+  WriteString(StoredKeys::FirstTimePlayer, status);
 }
 
-std::string PrefsManager::getFirstTimePlay() { return PlayerPrefs::GetString(kFirstTimePlayer, ""); }
+std::string PrefsManager::getFirstTimePlay() { return PlayerPrefs::GetString(StoredKeys::FirstTimePlayer, ""); }
 
 void PrefsManager::SeedFirstRun() {
   if (getFirstTimePlay() == no) return;

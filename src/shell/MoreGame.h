@@ -9,6 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/net/DecodedImage.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
@@ -17,9 +18,9 @@ class MoreGame : public platform::Behaviour {
   static inline MoreGame* instance = nullptr;
   static inline std::vector<std::string> MoreGameLinks;
   static inline std::vector<std::shared_ptr<const platform::DecodedImage>> moreGameImage;
-  static constexpr const char* MoreGameLink = "MoreGamesLinks";
-  static constexpr const char* MoreGameImageLink = "MoreGameImageLink";
-  static constexpr const char* Version = "Version";
+  static constexpr std::string_view MoreGameLink = StoredKeys::MoreGamesLinks;
+  static constexpr std::string_view MoreGameImageLink = StoredKeys::MoreGameImageLink;
+  static constexpr std::string_view Version = StoredKeys::Version;
 
   int moreGameLoadingTime = 8;
 

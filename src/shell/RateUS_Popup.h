@@ -6,13 +6,14 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
 class RateUS_Popup : public platform::Behaviour {
  public:
   static inline RateUS_Popup* instance = nullptr;
-  static constexpr const char* isRated = "isRated";
+  static constexpr std::string_view isRated = StoredKeys::Rated;
 
   int displayPopupAfter = 3;
   platform::Ref<platform::GameObject> popUp;

@@ -9,6 +9,7 @@
 #include "platform/device/Application.h"
 #include "platform/net/WebRequest.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -157,10 +158,10 @@ void SheetDataConnector::Parse(const std::string& response) {
   const std::string images = Redact(Cell(*chosen, "moreGamesImageLink"));
   const std::string version = Redact(Cell(*chosen, "Version"));
   if (!links.empty() && !images.empty()) {
-    platform::PlayerPrefs::SetString("MoreGamesLinks", links);
-    platform::PlayerPrefs::SetString("MoreGameImageLink", images);
+    platform::PlayerPrefs::SetString(StoredKeys::MoreGamesLinks, links);
+    platform::PlayerPrefs::SetString(StoredKeys::MoreGameImageLink, images);
   }
-  platform::PlayerPrefs::SetString("Version", version);
+  platform::PlayerPrefs::SetString(StoredKeys::Version, version);
   platform::PlayerPrefs::Save();
   platform::Debug::Log("version " + version);
 }

@@ -5,12 +5,13 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
 class SoundToggle : public platform::Behaviour {
  public:
-  static constexpr const char* kKey = "Sounds";
+  static constexpr std::string_view kKey = StoredKeys::Sounds;
 
   platform::Ref<platform::Text> label;
 

@@ -5,6 +5,7 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "shell/OutboundLinks.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void UpDateGame::btnCancel() {
 
 bool UpDateGame::IsUpdateRequired() {
   const std::string running = platform::Application::version();
-  const std::string stored = platform::PlayerPrefs::GetString("Version", running);
+  const std::string stored = platform::PlayerPrefs::GetString(StoredKeys::Version, running);
   return !stored.empty() && stored != running;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -11,14 +12,14 @@ constexpr int kMenuScene = 1;
 }  // namespace
 
 void load_menu::Start() {
-  if (platform::PlayerPrefs::GetInt("firsttime", 0) == 1) {
+  if (platform::PlayerPrefs::GetInt(StoredKeys::PrivacyShown, 0) == 1) {
     if (PrivacyPanel) PrivacyPanel->SetActive(false);
     loadMe();
     return;
   }
   if (PrivacyPanel) PrivacyPanel->SetActive(true);
   // Stored before the player answers: the panel shows once, whatever they do.
-  platform::PlayerPrefs::SetInt("firsttime", 1);
+  platform::PlayerPrefs::SetInt(StoredKeys::PrivacyShown, 1);
 }
 
 void load_menu::loadMe() {
