@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/render/Camera.h"
@@ -58,7 +59,7 @@ void CameraDrop::SelectWeapon(int index) {
 void CameraDrop::EnableWeapon() { SelectWeapon(weaponIndexInUse); }
 
 void CameraDrop::SetCameraControl(bool value) {
-  if (value && (!playerComponent || playerComponent->cameraInHand <= 0)) return;
+  if (value && (!playerComponent || ToolBelt::Of(*playerComponent).cameraInHand <= 0)) return;
   if (value) {
     const platform::WeaponRack* rack =
         weaponController ? weaponController->GetComponent<platform::WeaponRack>() : nullptr;
@@ -77,7 +78,7 @@ void CameraDrop::SetCameraControl(bool value) {
 }
 
 void CameraDrop::placeCamera() {
-  if (!playerComponent || playerComponent->cameraInHand < 1) {
+  if (!playerComponent || ToolBelt::Of(*playerComponent).cameraInHand < 1) {
     SetCameraControl(false);
     return;
   }
@@ -88,9 +89,9 @@ void CameraDrop::placeCamera() {
   // A template that cannot be built costs nothing from the stock.
   if (camera == nullptr) return;
   camera->transform().SetEulerAngles({-90.0F, yaw, 0.0F});
-  playerComponent->cameraInHand -= 1;
+  ToolBelt::Of(*playerComponent).cameraInHand -= 1;
   ToolPickup::RefreshCounter(Tool::Camera, playerComponent.get());
-  if (playerComponent->cameraInHand <= 0) SetCameraControl(false);
+  if (ToolBelt::Of(*playerComponent).cameraInHand <= 0) SetCameraControl(false);
   spawnedCameras.emplace_back(camera);
 }
 

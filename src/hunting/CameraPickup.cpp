@@ -6,6 +6,7 @@
 #include "hunting/ToolPickup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 
 namespace game {
@@ -28,11 +29,12 @@ void CameraPickup::PickUpItem(platform::GameObject& user) {
                 [this](const platform::Ref<platform::GameObject>& camera) { return camera.get() == &gameObject(); });
   platform::PlayerController* player = FPSPlayerComponent.get();
   if (player == nullptr) return;
-  if (player->cameraInHand >= player->maximumCameras) {
+  ToolBelt& belt = ToolBelt::Of(*player);
+  if (belt.cameraInHand >= belt.maximumCameras) {
     ToolPickup::PlaySound(fullSound, gameObject());
     return;
   }
-  player->cameraInHand += 1;
+  belt.cameraInHand += 1;
   ToolPickup::PlaySound(pickupSound, gameObject());
   if (removeOnUse) ToolPickup::ReleaseAndDestroy(gameObject());
   ToolPickup::RefreshCounter(Tool::Camera, player);

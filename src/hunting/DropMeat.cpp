@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 
 namespace game {
@@ -12,13 +13,13 @@ void DropMeat::Start() { playerComponent = ToolPickup::FindPlayer(); }
 
 void DropMeat::PlaceMeat() {
   if (!playerComponent) playerComponent = ToolPickup::FindPlayer();
-  if (!playerComponent || playerComponent->meatInHand < 1) return;
+  if (!playerComponent || ToolBelt::Of(*playerComponent).meatInHand < 1) return;
   const platform::Transform& at = spawnPosition ? spawnPosition->transform() : transform();
   platform::GameObject* meat = platform::Object::Instantiate(meatToSpawn, at.position(), at.rotation());
   // A template that cannot be built costs nothing from the stock.
   if (meat == nullptr) return;
   platform::Object::Destroy(meat, kMeatLifetime);
-  playerComponent->meatInHand -= 1;
+  ToolBelt::Of(*playerComponent).meatInHand -= 1;
   ToolPickup::RefreshCounter(Tool::Meat, playerComponent.get());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -85,13 +86,13 @@ void DropTrap::Start() { playerComponent = ToolPickup::FindPlayer(); }
 
 void DropTrap::PlaceTrap() {
   if (!playerComponent) playerComponent = ToolPickup::FindPlayer();
-  if (!playerComponent || playerComponent->trapsInHand < 1) return;
+  if (!playerComponent || ToolBelt::Of(*playerComponent).trapsInHand < 1) return;
   const platform::Transform& at = spawnPosition ? spawnPosition->transform() : transform();
   platform::GameObject* trap = platform::Object::Instantiate(trapToSpawn, at.position(), at.rotation());
   // A template that cannot be built costs nothing from the stock.
   if (trap == nullptr) return;
   MoveClearOfPlayer(*trap, *playerComponent);
-  playerComponent->trapsInHand -= 1;
+  ToolBelt::Of(*playerComponent).trapsInHand -= 1;
   ToolPickup::RefreshCounter(Tool::Trap, playerComponent.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include "hunting/ToolPickup.h"
 #include "platform/core/GameObject.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 
 namespace game {
@@ -17,11 +18,12 @@ void PickupMeat::PickUpItem(platform::GameObject& user) {
   FPSPlayerComponent = user.GetComponent<platform::PlayerController>();
   platform::PlayerController* player = FPSPlayerComponent.get();
   if (player == nullptr) return;
-  if (player->meatInHand >= player->maximumMeat) {
+  ToolBelt& belt = ToolBelt::Of(*player);
+  if (belt.meatInHand >= belt.maximumMeat) {
     ToolPickup::PlaySound(fullSound, gameObject());
     return;
   }
-  player->meatInHand += 1;
+  belt.meatInHand += 1;
   ToolPickup::PlaySound(pickupSound, gameObject());
   if (removeOnUse) ToolPickup::ReleaseAndDestroy(gameObject());
   ToolPickup::RefreshCounter(Tool::Meat, player);

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/kit/ObjectPool.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -62,12 +63,13 @@ platform::PlayerController* ToolPickup::FindPlayer() {
 void ToolPickup::RefreshCounter(Tool tool, const platform::PlayerController* player) {
   GamePenals_controler* hud = GamePenals_controler::Instence();
   if (hud == nullptr || player == nullptr) return;
+  const ToolBelt& belt = ToolBelt::Of(*player);
   platform::Text* text = CounterText(tool, *hud);
   if (text == nullptr) return;
   switch (tool) {
-    case Tool::Camera: text->text = GamePenals_controler::ToolCounterText(player->cameraInHand, player->maximumCameras); break;
-    case Tool::Meat: text->text = GamePenals_controler::ToolCounterText(player->meatInHand, player->maximumMeat); break;
-    case Tool::Trap: text->text = GamePenals_controler::ToolCounterText(player->trapsInHand, player->maximumTraps); break;
+    case Tool::Camera: text->text = GamePenals_controler::ToolCounterText(belt.cameraInHand, belt.maximumCameras); break;
+    case Tool::Meat: text->text = GamePenals_controler::ToolCounterText(belt.meatInHand, belt.maximumMeat); break;
+    case Tool::Trap: text->text = GamePenals_controler::ToolCounterText(belt.trapsInHand, belt.maximumTraps); break;
   }
 }
 

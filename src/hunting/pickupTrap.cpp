@@ -4,6 +4,7 @@
 
 #include "hunting/ToolPickup.h"
 #include "platform/core/GameObject.h"
+#include "hunting/ToolBelt.h"
 #include "platform/kit/PlayerController.h"
 
 namespace game {
@@ -19,11 +20,12 @@ void pickupTrap::PickUpItem(platform::GameObject& user) {
   FPSPlayerComponent = user.GetComponent<platform::PlayerController>();
   platform::PlayerController* player = FPSPlayerComponent.get();
   if (player == nullptr) return;
-  if (player->trapsInHand >= player->maximumTraps) {
+  ToolBelt& belt = ToolBelt::Of(*player);
+  if (belt.trapsInHand >= belt.maximumTraps) {
     ToolPickup::PlaySound(fullSound, gameObject());
     return;
   }
-  player->trapsInHand = std::min(player->trapsInHand + TrapToAdd, player->maximumTraps);
+  belt.trapsInHand = std::min(belt.trapsInHand + TrapToAdd, belt.maximumTraps);
   ToolPickup::PlaySound(pickupSound, gameObject());
   if (removeOnUse) ToolPickup::ReleaseAndDestroy(gameObject());
   ToolPickup::RefreshCounter(Tool::Trap, player);

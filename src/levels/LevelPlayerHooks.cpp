@@ -1,6 +1,5 @@
 #include "levels/LevelPlayerHooks.h"
 
-#include "hunting/ToolPickup.h"
 #include "levels/GamePenals_controler.h"
 #include "levels/Level_managerss.h"
 #include "levels/WaveController.h"
@@ -39,10 +38,6 @@ void LevelPlayerHooks::OnDamaged(platform::PlayerController& /*player*/, platfor
 void LevelPlayerHooks::OnDeath(platform::PlayerController& /*player*/) {
   if (Level_managerss::isGameOver || Level_managerss::isLevelComplete) return;
   if (Level_managerss::instence != nullptr) Level_managerss::instence->LevelFaild();
-}
-
-std::shared_ptr<const platform::Sprite> LevelPlayerHooks::PickupReticleFor(platform::GameObject& usable) {
-  return ToolPickup::ReticleFor(usable);
 }
 
 }  // namespace game

@@ -13,8 +13,6 @@ class LevelPlayerHooks : public platform::PlayerControllerHooks {
   void OnCrosshairChanged(platform::PlayerController& player) override;
   void OnDamaged(platform::PlayerController& player, platform::NpcAgent* attacker, float hitPointsBefore) override;
   void OnDeath(platform::PlayerController& player) override;
-  // The tool pick-ups show their own reticles; everything else the kit's.
-  std::shared_ptr<const platform::Sprite> PickupReticleFor(platform::GameObject& usable) override;
 };
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "hunting/HuntingCharacterHooks.h"
+#include "hunting/HuntingPlayerHooks.h"
 #include "hunting/LocationDamage.h"
+#include "hunting/ToolBelt.h"
 #include "levels/LevelCharacter.h"
 #include "levels/LevelPlayerHooks.h"
 #include "platform/audio/AudioClip.h"
@@ -151,6 +154,7 @@ platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, cons
   agent.attackDamage = recipe.attackDamage;
   agent.canAttack = !recipe.friendly;
   agent.standWatch = recipe.friendly && recipe.characterNumber % 2 == 0;
+  agent.AddHooks(std::make_unique<game::HuntingCharacterHooks>());
   Body(root, agent, recipe.friendly);
   return agent;
 }
@@ -169,7 +173,9 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   capsule.layer = platform::Collider::kIgnoreRaycastLayer;
   player.AddComponent<platform::CharacterController>();
   auto& controller = player.AddComponent<platform::PlayerController>();
-  controller.SetHooks(std::make_unique<game::LevelPlayerHooks>());
+  controller.AddHooks(std::make_unique<game::LevelPlayerHooks>());
+  controller.AddHooks(std::make_unique<game::HuntingPlayerHooks>());
+  player.AddComponent<game::ToolBelt>();
 
   platform::GameObject& view = *platform::GameObject::Create("MainCamera", &player);
   view.SetTag("MainCamera");

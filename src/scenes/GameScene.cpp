@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "hunting/ToolBelt.h"
 #include "levels/GamePenals_controler.h"
 #include "levels/Level.h"
 #include "levels/LevelFreeTime.h"
@@ -118,9 +119,10 @@ GunData SelectedGun(const std::vector<GunData>& guns) {
 }
 
 void ShowToolCounters(game::GamePenals_controler& hud, const platform::PlayerController& player) {
-  if (hud.cameraText) hud.cameraText->text = game::GamePenals_controler::ToolCounterText(player.cameraInHand, player.maximumCameras);
-  if (hud.meatText) hud.meatText->text = game::GamePenals_controler::ToolCounterText(player.meatInHand, player.maximumMeat);
-  if (hud.trapText) hud.trapText->text = game::GamePenals_controler::ToolCounterText(player.trapsInHand, player.maximumTraps);
+  const game::ToolBelt& belt = game::ToolBelt::Of(player);
+  if (hud.cameraText) hud.cameraText->text = game::GamePenals_controler::ToolCounterText(belt.cameraInHand, belt.maximumCameras);
+  if (hud.meatText) hud.meatText->text = game::GamePenals_controler::ToolCounterText(belt.meatInHand, belt.maximumMeat);
+  if (hud.trapText) hud.trapText->text = game::GamePenals_controler::ToolCounterText(belt.trapsInHand, belt.maximumTraps);
 }
 
 }  // namespace

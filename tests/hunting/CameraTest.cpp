@@ -75,7 +75,7 @@ TEST(CameraDrop, WithNoCameraTheControlButtonChangesNothing) {
 
 TEST(CameraDrop, PlacingTheLastCameraReturnsToShootingAndTheWeaponComesBack) {
   CameraRig rig;
-  rig.player->cameraInHand = 1;
+  rig.tools().cameraInHand = 1;
   rig.rack->currentWeapon = 1;
   rig.drop->SetCameraControl(true);
   EXPECT_FALSE(rig.drop->weaponController->activeSelf());
@@ -101,7 +101,7 @@ TEST(CameraDrop, PlacingTheLastCameraReturnsToShootingAndTheWeaponComesBack) {
 
 TEST(CameraDrop, TwoPlacedCamerasAndThreeButtonsShowTwoAndSwitchTheView) {
   CameraRig rig;
-  rig.player->cameraInHand = 3;
+  rig.tools().cameraInHand = 3;
   rig.drop->SetCameraControl(true);
   rig.drop->placeCamera();
   rig.drop->placeCamera();
@@ -137,7 +137,7 @@ TEST(CameraDrop, LookingWithNoPlacedCameraDoesNothing) {
 
 TEST(CameraPickup, CollectingAPlacedCameraReturnsItAndDropsItsButton) {
   CameraRig rig;
-  rig.player->cameraInHand = 3;
+  rig.tools().cameraInHand = 3;
   rig.drop->SetCameraControl(true);
   rig.drop->placeCamera();
   rig.drop->placeCamera();
@@ -146,7 +146,7 @@ TEST(CameraPickup, CollectingAPlacedCameraReturnsItAndDropsItsButton) {
   first->GetComponent<game::CameraPickup>()->PickUpItem(rig.player->gameObject());
   rig.t.Tick(1);
   EXPECT_FALSE(first);
-  EXPECT_EQ(rig.player->cameraInHand, 2);
+  EXPECT_EQ(rig.tools().cameraInHand, 2);
   EXPECT_EQ(rig.Text(rig.hud->cameraText), "2/3");
   rig.drop->ShowCameraButtons();
   EXPECT_TRUE(rig.drop->cameraButtons[0]->activeSelf());
@@ -155,11 +155,11 @@ TEST(CameraPickup, CollectingAPlacedCameraReturnsItAndDropsItsButton) {
 
 TEST(CameraPickup, AFullStockKeepsTheCameraButItIsNoLongerViewable) {
   CameraRig rig;
-  rig.player->cameraInHand = 1;
+  rig.tools().cameraInHand = 1;
   rig.drop->placeCamera();
   rig.t.Tick(1);
   platform::Ref<platform::GameObject> placed(&rig.Placed(0));
-  rig.player->cameraInHand = 3;
+  rig.tools().cameraInHand = 3;
   placed->GetComponent<game::CameraPickup>()->PickUpItem(rig.player->gameObject());
   rig.t.Tick(1);
   EXPECT_TRUE(placed);

@@ -33,18 +33,18 @@ struct MeatRig : ToolRig {
 
 TEST(DropMeat, PlacingWithStockOneMakesOneMeatShowsZeroAndASecondPressDoesNothing) {
   MeatRig rig;
-  rig.player->meatInHand = 1;
+  rig.tools().meatInHand = 1;
   rig.drop->PlaceMeat();
   rig.t.Tick(1);
-  EXPECT_EQ(rig.player->meatInHand, 0);
+  EXPECT_EQ(rig.tools().meatInHand, 0);
   EXPECT_EQ(rig.Text(rig.hud->meatText), "0/3");
   rig.drop->PlaceMeat();
-  EXPECT_EQ(rig.player->meatInHand, 0);
+  EXPECT_EQ(rig.tools().meatInHand, 0);
 }
 
 TEST(DropMeat, PlacedMeatLiesAtTheSpawnPointAndIsGoneTenSecondsLater) {
   MeatRig rig;
-  rig.player->meatInHand = 2;
+  rig.tools().meatInHand = 2;
   rig.t.engine.prefabs().Register("Meat", [](platform::GameObject& root) {
     root.AddComponent<game::MeatBait>();
   });
@@ -62,13 +62,13 @@ TEST(DropMeat, PlacedMeatLiesAtTheSpawnPointAndIsGoneTenSecondsLater) {
 
 TEST(PickupMeat, StartWritesTheCountAndUseAddsOneAndRemovesThePickup) {
   MeatRig rig;
-  rig.player->meatInHand = 1;
+  rig.tools().meatInHand = 1;
   auto& pickup = rig.Pickup<game::PickupMeat>("MeatPickup");
   EXPECT_EQ(rig.Text(rig.hud->meatText), "1/3");
   platform::Ref<platform::GameObject> object(&pickup.gameObject());
   pickup.PickUpItem(rig.player->gameObject());
   rig.t.Tick(1);
-  EXPECT_EQ(rig.player->meatInHand, 2);
+  EXPECT_EQ(rig.tools().meatInHand, 2);
   EXPECT_EQ(rig.Text(rig.hud->meatText), "2/3");
   EXPECT_EQ(platform::OneShotLog::Count("pickup"), 1);
   EXPECT_FALSE(object);
@@ -76,12 +76,12 @@ TEST(PickupMeat, StartWritesTheCountAndUseAddsOneAndRemovesThePickup) {
 
 TEST(PickupMeat, WithAFullStockPlaysTheFullSoundAndStays) {
   MeatRig rig;
-  rig.player->meatInHand = 3;
+  rig.tools().meatInHand = 3;
   auto& pickup = rig.Pickup<game::PickupMeat>("MeatPickup");
   rig.hud->meatText->text = "unchanged";
   pickup.PickUpItem(rig.player->gameObject());
   rig.t.Tick(1);
-  EXPECT_EQ(rig.player->meatInHand, 3);
+  EXPECT_EQ(rig.tools().meatInHand, 3);
   EXPECT_EQ(platform::OneShotLog::Count("full"), 1);
   EXPECT_EQ(platform::OneShotLog::Count("pickup"), 0);
   EXPECT_EQ(rig.Text(rig.hud->meatText), "unchanged");
@@ -95,18 +95,18 @@ TEST(PickupMeat, KeptWhenNotRemovedOnUseAndUsableAgain) {
   pickup.PickUpItem(rig.player->gameObject());
   pickup.PickUpItem(rig.player->gameObject());
   rig.t.Tick(1);
-  EXPECT_EQ(rig.player->meatInHand, 2);
+  EXPECT_EQ(rig.tools().meatInHand, 2);
   EXPECT_EQ(platform::Object::FindObjectsOfType<game::PickupMeat>().size(), 1U);
 }
 
 TEST(PickupMeat, WithoutAHudTextTheStockStillChanges) {
   MeatRig rig;
   rig.hud->meatText = nullptr;
-  rig.player->meatInHand = 1;
+  rig.tools().meatInHand = 1;
   rig.drop->PlaceMeat();
   auto& pickup = rig.Pickup<game::PickupMeat>("MeatPickup");
   pickup.PickUpItem(rig.player->gameObject());
-  EXPECT_EQ(rig.player->meatInHand, 1);
+  EXPECT_EQ(rig.tools().meatInHand, 1);
 }
 
 TEST(PickupMeat, APooledDecalOnACollectedPickupGoesBackToThePool) {

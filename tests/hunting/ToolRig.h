@@ -2,7 +2,12 @@
 // The level rig with the HUD's tool counters, prefabs for a piece of meat and
 // a trap, and helpers that make pick-ups and triggers for the tool tests.
 
+#include <memory>
 #include <string>
+
+#include "hunting/HuntingCharacterHooks.h"
+#include "hunting/HuntingPlayerHooks.h"
+#include "hunting/ToolBelt.h"
 
 #include "levels/LevelRig.h"
 #include "platform/audio/AudioClip.h"
@@ -25,7 +30,17 @@ class ToolRig : public levelrig::LevelRig {
       root.AddComponent<platform::BoxCollider>().isTrigger = true;
     });
     platform::OneShotLog::Clear();
+    // As the game scene assembles them: the tools' hooks beside the level's.
+    player->AddHooks(std::make_unique<game::HuntingPlayerHooks>());
+    for (const auto& wave : monsters) {
+      for (platform::CharacterHealth* monster : wave) monster->agent()->AddHooks(std::make_unique<game::HuntingCharacterHooks>());
+    }
+    for (const auto& wave : friendlies) {
+      for (platform::CharacterHealth* friendly : wave) friendly->agent()->AddHooks(std::make_unique<game::HuntingCharacterHooks>());
+    }
   }
+
+  game::ToolBelt& tools() const { return game::ToolBelt::Of(*player); }
 
   // A collider on its own object, tagged as asked.
   static platform::Collider& Touching(const std::string& tag, platform::GameObject* parent = nullptr) {

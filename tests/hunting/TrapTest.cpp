@@ -34,11 +34,11 @@ int AnimState(const platform::NpcAgent& agent) { return agent.animator()->GetInt
 
 TEST(DropTrap, PlacingWithStockOneMakesOneTrapShowsZeroAndASecondPressDoesNothing) {
   TrapRig rig;
-  rig.player->trapsInHand = 1;
+  rig.tools().trapsInHand = 1;
   rig.drop->PlaceTrap();
   rig.drop->PlaceTrap();
   rig.t.Advance(30.0F);
-  EXPECT_EQ(rig.player->trapsInHand, 0);
+  EXPECT_EQ(rig.tools().trapsInHand, 0);
   EXPECT_EQ(rig.Text(rig.hud->trapText), "0/3");
   // A placed trap stays while nothing walks into it.
   int placed = 0;
@@ -60,13 +60,13 @@ class TrapPickupAdds : public ::testing::TestWithParam<TrapAddCase> {};
 TEST_P(TrapPickupAdds, TrapToAddIsCappedAtTheMaximum) {
   const TrapAddCase c = GetParam();
   TrapRig rig;
-  rig.player->trapsInHand = c.inHand;
+  rig.tools().trapsInHand = c.inHand;
   auto& pickup = rig.Pickup<game::pickupTrap>("TrapPickup");
   pickup.TrapToAdd = c.toAdd;
   platform::Ref<platform::GameObject> object(&pickup.gameObject());
   pickup.PickUpItem(rig.player->gameObject());
   rig.t.Tick(1);
-  EXPECT_EQ(rig.player->trapsInHand, c.expected);
+  EXPECT_EQ(rig.tools().trapsInHand, c.expected);
   EXPECT_EQ(static_cast<bool>(object), !c.removed);
   EXPECT_EQ(platform::OneShotLog::Count(c.removed ? "pickup" : "full"), 1);
 }

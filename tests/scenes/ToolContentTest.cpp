@@ -7,6 +7,7 @@
 #include "hunting/EdgeClimbTriggerActivate.h"
 #include "hunting/InvisiblePlayer.h"
 #include "hunting/PickupMeat.h"
+#include "hunting/ToolBelt.h"
 #include "hunting/pickupTrap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -78,7 +79,7 @@ TEST(ToolContent, APlacedTrapNeverCatchesThePlayerWhereverTheyFace) {
   for (const float yaw : {0.0F, 45.0F, 90.0F, 135.0F, -45.0F, 30.0F}) {
     GameScene scene;
     platform::PlayerController& player = ThePlayer(scene);
-    player.trapsInHand = 1;
+    game::ToolBelt::Of(player).trapsInHand = 1;
     player.SetLook(yaw, -30.0F);
     scene.t.Tick(2);
     player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
@@ -91,7 +92,7 @@ TEST(ToolContent, APlacedTrapNeverCatchesThePlayerWhereverTheyFace) {
 TEST(ToolContent, WalkingOverAPlacedTrapHurtsThePlayerOnEachEntryAndTheTrapStays) {
   GameScene scene;
   platform::PlayerController& player = ThePlayer(scene);
-  player.trapsInHand = 1;
+  game::ToolBelt::Of(player).trapsInHand = 1;
   scene.t.Tick(2);
   player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
   scene.t.Tick(2);
@@ -114,7 +115,7 @@ TEST(ToolContent, WalkingOverAPlacedTrapHurtsThePlayerOnEachEntryAndTheTrapStays
 TEST(ToolContent, AMonsterWalkingIntoATrapIsReportedAndTrapped) {
   GameScene scene;
   platform::PlayerController& player = ThePlayer(scene);
-  player.trapsInHand = 1;
+  game::ToolBelt::Of(player).trapsInHand = 1;
   scene.t.Tick(2);
   player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
   scene.t.Tick(2);
@@ -132,7 +133,7 @@ TEST(ToolContent, AMonsterWalkingIntoATrapIsReportedAndTrapped) {
 TEST(ToolContent, CameraControlHidesTheGunButKeepsTheWorldDrawnFromThePlayersCamera) {
   GameScene scene;
   platform::PlayerController& player = ThePlayer(scene);
-  player.cameraInHand = 1;
+  game::ToolBelt::Of(player).cameraInHand = 1;
   auto* cameras = player.gameObject().GetComponent<game::CameraDrop>();
   cameras->SetCameraControl(true);
   scene.t.Tick(2);

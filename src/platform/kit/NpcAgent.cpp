@@ -50,33 +50,18 @@ void NpcAgent::ResetMe() {
   if (Animator* anim = animator()) anim->SetInteger("AnimState", static_cast<int>(NpcAnim::Walk));
 }
 
-void NpcAgent::OnTriggerEnter(Collider& other) {
-  // Several body parts touch one trap in the same step; only the first springs it.
-  if (other.gameObject().CompareTag("trap") && !other.gameObject().IsBeingDestroyed()) Trapped(other);
+void NpcAgent::AddHooks(std::unique_ptr<NpcAgentHooks> hooks) {
+  if (hooks) hooks_.push_back(std::move(hooks));
 }
 
-void NpcAgent::Trapped(Collider& trap) {
-  Debug::Log("VorlakTrapped");
-  if (NavigationAgent* nav = navigation()) nav->speed = injuredSpeed;
-  speedAmt = injuredSpeed;
-  stepInterval = walkStepTime * 0.5F;
-  if (!isInjured) {
-    if (Animator* anim = animator()) anim->SetInteger("AnimState", static_cast<int>(NpcAnim::Trapped));
-  }
-  isInjured = true;
-  CancelInvoke("ResetMe");
-  Transform& trapTransform = trap.transform();
-  const glm::vec3 position = trapTransform.position();
-  GameObject& trapObject = trap.gameObject();
-  CharacterHealth* receiver = health();
-  if (receiver != nullptr) {
-    receiver->ApplyDamage(10.0F, -transform().forward(), position, &trapTransform, false, false, nullptr, 0.0F);
-  }
-  // The trap is used up.
-  Object::Destroy(&trapObject);
-  // A character the trap killed stays down instead of getting up to walk.
-  if (receiver != nullptr && receiver->dead()) return;
-  Invoke("ResetMe", resetTime, [this] { ResetMe(); });
+void NpcAgent::OnTriggerEnter(Collider& other) {
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) hooks_[i]->OnTriggerEnter(*this, other);
+}
+
+void NpcAgent::OnCollisionEnter(const Collision& collision) {
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) hooks_[i]->OnCollisionEnter(*this, collision);
 }
 
 bool NpcAgent::CanSeePlayer() const {

@@ -4,14 +4,17 @@
 // chases the player and attacks in reach. Sight and hearing ignore an invisible
 // player, and nothing about the player matters while hideFromPlayer is set.
 // It drives a NavigationAgent (pace) and an Animator ("AnimState").
-// Friendlies use the same agent with attacks off.
+// Friendlies use the same agent with attacks off. What its body runs into
+// (triggers, collisions) goes to its NpcAgentHooks.
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/kit/NpcAgentHooks.h"
 
 namespace platform {
 
@@ -46,7 +49,7 @@ class NpcAgent : public Behaviour {
   float attackInterval = 1.5F;        // seconds between attacks
   bool canAttack = true;              // false for friendlies
 
-  // Pace and steps (the traps change these).
+  // Pace and steps (injuries change these).
   float walkSpeed = 2.0F;
   float runSpeed = 4.5F;
   float injuredSpeed = 0.8F;
@@ -63,7 +66,7 @@ class NpcAgent : public Behaviour {
   void ReInitialise();
   // Stops the running routine and starts it again according to the flags.
   void Spawn();
-  // Ends the trapped state (run by a timer).
+  // Ends the injured state (run by a timer).
   void ResetMe();
 
   NpcState state() const { return state_; }
@@ -77,12 +80,22 @@ class NpcAgent : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  // A trap ("trap"-tagged trigger) slows, hurts and holds the character.
   void OnTriggerEnter(Collider& other) override;
+  void OnCollisionEnter(const Collision& collision) override;
+
+  // Hooks: AddHooks adds one after those installed.
+  void AddHooks(std::unique_ptr<NpcAgentHooks> hooks);
+  // The first installed hooks of type T, or nullptr.
+  template <typename T>
+  T* hooksAs() const {
+    for (const auto& hooks : hooks_) {
+      if (auto* found = dynamic_cast<T*>(hooks.get())) return found;
+    }
+    return nullptr;
+  }
 
  private:
   Routine Behave();
-  void Trapped(Collider& trap);
   void StepHunt(float deltaTime);
   void SetAnim(NpcAnim anim);
 
@@ -95,6 +108,7 @@ class NpcAgent : public Behaviour {
   // Siblings looked up once when enabled; the crowd asks for them every frame.
   NavigationAgent* navigation_ = nullptr;
   Animator* animator_ = nullptr;
+  std::vector<std::unique_ptr<NpcAgentHooks>> hooks_;
 };
 
 }  // namespace platform

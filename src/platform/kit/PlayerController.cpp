@@ -36,6 +36,22 @@ IPickup* PickupOn(GameObject& object) {
 
 }  // namespace
 
+template <typename Call>
+void PlayerController::Tell(Call call) {
+  // A hook may install another; those added meanwhile hear from the next moment on.
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) call(*hooks_[i]);
+}
+
+void PlayerController::SetHooks(std::unique_ptr<PlayerControllerHooks> hooks) {
+  hooks_.clear();
+  AddHooks(std::move(hooks));
+}
+
+void PlayerController::AddHooks(std::unique_ptr<PlayerControllerHooks> hooks) {
+  if (hooks) hooks_.push_back(std::move(hooks));
+}
+
 PlayerController::PlayerController()
     : aimingReticle(std::make_shared<Sprite>("Crosshair")), pickupReticle(std::make_shared<Sprite>(kPickUpReticleName)) {
   reticle_ = aimingReticle;
@@ -45,20 +61,20 @@ void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMe
   if (dead() || invulnerable) return;
   const float before = hitPoints;
   hitPoints -= damage;
-  if (hooks_) hooks_->OnDamaged(*this, attacker, before);
+  Tell([&](PlayerControllerHooks& hooks) { hooks.OnDamaged(*this, attacker, before); });
   if (dead()) Die();
 }
 
 void PlayerController::ShowCrosshair(bool shown) {
   if (crosshairShown_ == shown) return;
   crosshairShown_ = shown;
-  if (hooks_) hooks_->OnCrosshairChanged(*this);
+  Tell([this](PlayerControllerHooks& hooks) { hooks.OnCrosshairChanged(*this); });
 }
 
 void PlayerController::SetReticle(std::shared_ptr<const Sprite> reticle) {
   if (reticle_ == reticle) return;
   reticle_ = std::move(reticle);
-  if (hooks_) hooks_->OnCrosshairChanged(*this);
+  Tell([this](PlayerControllerHooks& hooks) { hooks.OnCrosshairChanged(*this); });
 }
 
 void PlayerController::StartBulletTime(float seconds) {
@@ -90,16 +106,18 @@ Camera* PlayerController::camera() const { return gameObject().GetComponentInChi
 WeaponRack* PlayerController::weapons() const { return gameObject().GetComponentInChildren<WeaponRack>(); }
 
 void PlayerController::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("trap")) return;
-  Debug::Log("SelfTrapped");
-  if (!invulnerable) ApplyDamage(10.0F, nullptr, false);
+  Tell([&](PlayerControllerHooks& hooks) { hooks.OnTriggerEnter(*this, other); });
+}
+
+void PlayerController::OnCollisionEnter(const Collision& collision) {
+  Tell([&](PlayerControllerHooks& hooks) { hooks.OnCollisionEnter(*this, collision); });
 }
 
 void PlayerController::Start() {
   const glm::vec3 facing = transform().forward();
   yaw_ = glm::degrees(std::atan2(facing.x, facing.z));
   LookInput::Reset();
-  if (hooks_) hooks_->OnStarted(*this);
+  Tell([this](PlayerControllerHooks& hooks) { hooks.OnStarted(*this); });
 }
 
 void PlayerController::Update() {
@@ -160,7 +178,10 @@ void PlayerController::UpdateAim() {
     SetReticle(aimingReticle);
     return;
   }
-  std::shared_ptr<const Sprite> chosen = hooks_ ? hooks_->PickupReticleFor(*aimed) : nullptr;
+  std::shared_ptr<const Sprite> chosen;
+  for (const auto& hooks : hooks_) {
+    if ((chosen = hooks->PickupReticleFor(*aimed))) break;
+  }
   SetReticle(chosen ? chosen : pickupReticle);
 }
 
@@ -173,7 +194,7 @@ void PlayerController::UseAimed() {
 void PlayerController::Die() {
   hitPoints = std::min(hitPoints, 0.0F);
   if (auto* controller = GetComponent<CharacterController>()) controller->Move(glm::vec3(0.0F));
-  if (hooks_) hooks_->OnDeath(*this);
+  Tell([this](PlayerControllerHooks& hooks) { hooks.OnDeath(*this); });
 }
 
 }  // namespace platform

@@ -3,11 +3,11 @@
 // runs) with a CharacterController, looks with LookInput, fires and reloads the
 // WeaponRack on a child camera (Mouse0, R, 1..9), and uses pick-ups (E) under
 // the crosshair within reach. It holds the hit points, the invisible and
-// invulnerable flags, the crosshair with its named reticles, bullet time and
-// the six tool counters. The game reacts through PlayerControllerHooks.
+// invulnerable flags, the crosshair with its named reticles and bullet time.
+// The game reacts through PlayerControllerHooks, triggers and collisions too.
 
-#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -32,14 +32,6 @@ class PlayerController : public Behaviour {
   float maximumHitPoints = 100.0F;
   bool invisible = false;
   bool invulnerable = false;
-
-  // Tool counters the game's tools use.
-  std::int32_t cameraInHand = 0;
-  std::int32_t maximumCameras = 3;
-  std::int32_t meatInHand = 0;
-  std::int32_t maximumMeat = 3;
-  std::int32_t trapsInHand = 0;
-  std::int32_t maximumTraps = 3;
 
   // Movement and reach.
   float walkSpeed = 5.0F;
@@ -73,18 +65,23 @@ class PlayerController : public Behaviour {
   Camera* camera() const;
   WeaponRack* weapons() const;
 
-  void SetHooks(std::unique_ptr<PlayerControllerHooks> hooks) { hooks_ = std::move(hooks); }
-  PlayerControllerHooks* hooks() const { return hooks_.get(); }
+  // Hooks: SetHooks replaces all installed ones, AddHooks adds one after them.
+  void SetHooks(std::unique_ptr<PlayerControllerHooks> hooks);
+  void AddHooks(std::unique_ptr<PlayerControllerHooks> hooks);
+  // The first installed hooks of type T, or nullptr.
   template <typename T>
   T* hooksAs() const {
-    return dynamic_cast<T*>(hooks_.get());
+    for (const auto& hooks : hooks_) {
+      if (auto* found = dynamic_cast<T*>(hooks.get())) return found;
+    }
+    return nullptr;
   }
 
   // Lifecycle.
   void Start() override;
   void Update() override;
-  // A trap ("trap"-tagged trigger) hurts the player on every entry and stays.
   void OnTriggerEnter(Collider& other) override;
+  void OnCollisionEnter(const Collision& collision) override;
 
  private:
   void Walk(float deltaTime);
@@ -94,7 +91,10 @@ class PlayerController : public Behaviour {
   void Die();
   Routine BulletTime(float seconds);
 
-  std::unique_ptr<PlayerControllerHooks> hooks_;
+  template <typename Call>
+  void Tell(Call call);
+
+  std::vector<std::unique_ptr<PlayerControllerHooks>> hooks_;
   std::shared_ptr<const Sprite> reticle_;
   bool crosshairShown_ = true;
   Ref<GameObject> aimed_;

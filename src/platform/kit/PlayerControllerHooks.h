@@ -1,15 +1,18 @@
 #pragma once
-// Extension point of the player: the game installs one on the PlayerController
-// to react to its moments. The controller owns it.
+// Extension point of the player: the game installs hooks on the
+// PlayerController to react to its moments; several may be installed, each
+// told in the order added. The controller owns them.
 
 #include <memory>
 
 namespace platform {
 
+class Collider;
 class GameObject;
 class NpcAgent;
 class PlayerController;
 class Sprite;
+struct Collision;
 
 class PlayerControllerHooks {
  public:
@@ -22,7 +25,10 @@ class PlayerControllerHooks {
   virtual void OnDamaged(PlayerController& /*player*/, NpcAgent* /*attacker*/, float /*hitPointsBefore*/) {}
   // After the kit's own death effects.
   virtual void OnDeath(PlayerController& /*player*/) {}
-  // The reticle to show over a "Usable" object; nullptr for the kit's default.
+  // The player's body entered a trigger, or touched a solid collider.
+  virtual void OnTriggerEnter(PlayerController& /*player*/, Collider& /*other*/) {}
+  virtual void OnCollisionEnter(PlayerController& /*player*/, const Collision& /*collision*/) {}
+  // The reticle to show over a "Usable" object; nullptr for the next hooks' choice (the kit's default last).
   virtual std::shared_ptr<const Sprite> PickupReticleFor(GameObject& /*usable*/) { return nullptr; }
 };
 

@@ -1,0 +1,21 @@
+#include "hunting/HuntingPlayerHooks.h"
+
+#include "hunting/ToolPickup.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/PlayerController.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+
+void HuntingPlayerHooks::OnTriggerEnter(platform::PlayerController& player, platform::Collider& other) {
+  if (!other.gameObject().CompareTag("trap")) return;
+  platform::Debug::Log("SelfTrapped");
+  if (!player.invulnerable) player.ApplyDamage(10.0F, nullptr, false);
+}
+
+std::shared_ptr<const platform::Sprite> HuntingPlayerHooks::PickupReticleFor(platform::GameObject& usable) {
+  return ToolPickup::ReticleFor(usable);
+}
+
+}  // namespace game
