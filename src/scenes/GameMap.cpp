@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/UniformDraw.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -86,7 +87,7 @@ void Rock(platform::GameObject& parent, int index, float x, float z, float size)
 }
 
 // The same map every run: props come from a fixed seed.
-float Roll(std::mt19937& rng, float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng); }
+float Roll(std::mt19937& rng, float low, float high) { return platform::UniformDraw::Float(rng, low, high); }
 
 // Keeps props off the open middle where the waves roam.
 bool InOpenMiddle(float x, float z) { return std::abs(x) < 60.0F && std::abs(z) < 60.0F; }

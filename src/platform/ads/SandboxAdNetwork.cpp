@@ -10,6 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/UniformDraw.h"
 
 namespace platform {
 namespace {
@@ -74,7 +75,7 @@ bool SandboxAdNetwork::DecideFill(const std::string& unitId, AdFormat format) {
   }
   const auto unit = config_.unitFill.find(unitId);
   const double rate = unit != config_.unitFill.end() ? unit->second : config_.fillRate;
-  return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < rate;
+  return UniformDraw::UnitDouble(random_) < rate;
 }
 
 void SandboxAdNetwork::ForceNext(const std::string& unitOrFormat, bool fill) {

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/core/UniformDraw.h"
+
 namespace platform {
 namespace {
 
@@ -15,17 +17,13 @@ std::mt19937& Generator() {
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  std::uniform_int_distribution<long long> pick(minInclusive, static_cast<long long>(maxExclusive) - 1);
-  return static_cast<int>(pick(Generator()));
+  return UniformDraw::Int(Generator(), minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-  if (maxInclusive <= minInclusive) return minInclusive;
-  std::uniform_real_distribution<float> pick(minInclusive, maxInclusive);
-  return pick(Generator());
+  return UniformDraw::Float(Generator(), minInclusive, maxInclusive);
 }
 
-float Random::value() { return std::generate_canonical<float, 24>(Generator()); }
+float Random::value() { return UniformDraw::Unit(Generator()); }
 
 }  // namespace platform

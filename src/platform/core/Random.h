@@ -1,6 +1,7 @@
 #pragma once
 // The game's random numbers: one seedable generator for the whole run, so a
-// seeded run (hunt --seed N) repeats exactly.
+// seeded run (hunt --seed N) repeats exactly, with any compiler and standard
+// library (the draws are mapped by UniformDraw).
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ class Random {
   static void InitState(std::uint32_t seed);
   static int Range(int minInclusive, int maxExclusive);      // min when the range is empty
   static float Range(float minInclusive, float maxInclusive);
-  static float value();  // 0..1 inclusive
+  static float value();  // 0 to just below 1
 };
 
 }  // namespace platform
