@@ -33,6 +33,13 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# fast_float is header only and ships no CMake files on Debian.
+find_path(FAST_FLOAT_INCLUDE_DIR fast_float/fast_float.h REQUIRED)
+if(NOT TARGET hunt_fast_float)
+  add_library(hunt_fast_float INTERFACE)
+  target_include_directories(hunt_fast_float SYSTEM INTERFACE ${FAST_FLOAT_INCLUDE_DIR})
+endif()
+
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 if(NOT TARGET hunt_tweeny)
   add_library(hunt_tweeny INTERFACE)

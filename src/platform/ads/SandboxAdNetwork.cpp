@@ -8,6 +8,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/RewardedInterstitialAd.h"
 #include "platform/core/Debug.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/UniformDraw.h"
@@ -22,8 +23,10 @@ bool ParseRate(const std::string& entry, std::string& unit, double& rate) {
   if (equals == std::string::npos || equals == 0) return false;
   unit = entry.substr(0, equals);
   const std::string text = entry.substr(equals + 1);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
-  return error == std::errc() && end == text.data() + text.size() && rate >= 0.0 && rate <= 1.0;
+  const std::optional<double> parsed = NumberText::ToDouble(text);
+  if (!parsed) return false;
+  rate = *parsed;
+  return rate >= 0.0 && rate <= 1.0;
 }
 
 }  // namespace

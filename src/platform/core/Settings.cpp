@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Debug.h"
+#include "platform/core/NumberText.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/DataFiles.h"
 
@@ -62,10 +63,7 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 std::optional<double> ParseDouble(std::string_view text) {
   text = Trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return NumberText::ToDouble(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
+
+#include "platform/core/NumberText.h"
 
 namespace platform {
 
@@ -45,24 +48,26 @@ bool ScriptWords::Split(std::string_view line, std::vector<std::string>& words, 
 
 namespace {
 
-template <typename Number>
-bool ParseWhole(std::string_view word, Number& value) {
+bool ParseWhole(std::string_view word, int& value) {
   const char* end = word.data() + word.size();
   const auto result = std::from_chars(word.data(), end, value);
   return result.ec == std::errc() && result.ptr == end;
+}
+
+template <typename Real>
+bool ParseReal(const std::optional<Real>& parsed, Real& value) {
+  if (!parsed || !std::isfinite(*parsed)) return false;
+  value = *parsed;
+  return true;
 }
 
 }  // namespace
 
 bool ScriptWords::ParseInt(std::string_view word, int& value) { return ParseWhole(word, value); }
 
-bool ScriptWords::ParseNumber(std::string_view word, double& value) {
-  return ParseWhole(word, value) && std::isfinite(value);
-}
+bool ScriptWords::ParseNumber(std::string_view word, double& value) { return ParseReal(NumberText::ToDouble(word), value); }
 
-bool ScriptWords::ParseNumber(std::string_view word, float& value) {
-  return ParseWhole(word, value) && std::isfinite(value);
-}
+bool ScriptWords::ParseNumber(std::string_view word, float& value) { return ParseReal(NumberText::ToFloat(word), value); }
 
 bool ScriptWords::Usage(std::string& reason, std::string_view usage) {
   reason = "usage: " + std::string(usage);
