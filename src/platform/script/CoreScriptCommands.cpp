@@ -1,6 +1,8 @@
 #include "platform/script/CoreScriptCommands.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +27,7 @@ std::vector<ScriptCommand> CoreScriptCommands::Commands() {
   using Self = CoreScriptCommands;
   return {
       Row("wait", "wait SECONDS", &Self::Wait),
+      Row("wait for log", "wait for log \"TEXT\" SECONDS", &Self::WaitForLog),
       Row("frames", "frames N", &Self::Frames),
       Row("click", "click PATH", &Self::Click),
       Row("expect scene", "expect scene NAME", &Self::ExpectScene),
@@ -48,6 +51,24 @@ bool CoreScriptCommands::Wait(const Words& words, std::string& /*reason*/) {
   }
   runFrames_(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
   return true;
+}
+
+// Frames outrun an outside service (a local web server in another process),
+// so each frame without the line also hands that process a moment of the
+// machine; the game-time bound still ends a wait that never comes.
+bool CoreScriptCommands::WaitForLog(const Words& words, std::string& reason) {
+  double seconds = 0.0;
+  if (words.size() != 5 || !ScriptWords::ParseNumber(words[4], seconds) || seconds < 0.0 || seconds > kMaxWaitSeconds) {
+    return false;
+  }
+  const long frames = std::lround(seconds * kFramesPerSecond);
+  std::string notYet;
+  for (long frame = 0; frame < frames; ++frame) {
+    if (LogHolds(words[3], true, notYet)) return true;
+    runFrames_(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return LogHolds(words[3], true, reason);
 }
 
 bool CoreScriptCommands::Frames(const Words& words, std::string& /*reason*/) {

@@ -25,6 +25,7 @@ class CoreScriptCommands final : public ScriptCommands {
 
  private:
   bool Wait(const Words& words, std::string& reason);
+  bool WaitForLog(const Words& words, std::string& reason);
   bool Frames(const Words& words, std::string& reason);
   bool Click(const Words& words, std::string& reason);
   bool ExpectScene(const Words& words, std::string& reason);

@@ -127,4 +127,22 @@ TEST_F(ScriptConsoleTest, WaitRunsRealTimeFramesEvenWhileTimeIsFrozen) {
   EXPECT_FLOAT_EQ(platform::Time::time(), 0.0F);
 }
 
+TEST_F(ScriptConsoleTest, WaitForLogEndsAtTheLineOrFailsAtItsBound) {
+  // An answer that arrives on the tenth frame, as a service's reply would.
+  platform::ScriptConsole waiting(t.engine, [this](int frames) {
+    t.Tick(frames);
+    if (t.engine.frameCount() == 10) platform::Debug::Log("the answer came");
+  }, out);
+  std::istringstream arrives("wait for log \"the answer came\" 60\n");
+  ASSERT_TRUE(waiting.Run(arrives)) << out.str();
+  EXPECT_EQ(t.engine.frameCount(), 10);
+
+  out.str("");
+  std::istringstream never("wait for log \"no such answer\" 0.5\nclick Canvas/Go\n");
+  EXPECT_FALSE(waiting.Run(never));
+  EXPECT_NE(out.str().find("no log line since the mark holds it"), std::string::npos) << out.str();
+  EXPECT_EQ(t.engine.frameCount(), 10 + 30);
+  EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
