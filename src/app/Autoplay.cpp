@@ -175,9 +175,14 @@ void Autoplay::ReportOutcome(bool won) {
   nextActionFrame_ = engine_.frameCount() + kFramesBetweenActions * 3;
 }
 
+platform::PlayerController* Autoplay::Player() {
+  if (!player_) player_ = platform::Object::FindObjectOfType<platform::PlayerController>();
+  return player_.get();
+}
+
 void Autoplay::ChooseTarget() {
   nextTargetFrame_ = engine_.frameCount() + kFramesBetweenTargets;
-  auto* player = platform::Object::FindObjectOfType<platform::PlayerController>();
+  platform::PlayerController* player = Player();
   if (player == nullptr) return;
   const glm::vec3 here = player->transform().position();
   float best = std::numeric_limits<float>::max();
@@ -214,7 +219,7 @@ void Autoplay::Hunt() {
       !IsLivingCharacter(*target_, false)) {
     ChooseTarget();
   }
-  auto* player = platform::Object::FindObjectOfType<platform::PlayerController>();
+  platform::PlayerController* player = Player();
   if (!target_ || player == nullptr) {
     ReleaseInputs();
     return;

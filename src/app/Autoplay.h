@@ -41,6 +41,7 @@ class Autoplay {
   void ChooseTarget();
   bool FriendlyInTheWay(const glm::vec3& eye, const glm::vec3& aim) const;
   void ReleaseInputs();
+  platform::PlayerController* Player();
   std::string Text(std::string_view path) const;
 
   const platform::Engine& engine_;
@@ -55,6 +56,7 @@ class Autoplay {
   bool playing_ = false;
   bool outcomeReported_ = false;
   platform::Ref<platform::GameObject> target_;
+  platform::Ref<platform::PlayerController> player_;  // looked up again only once it is gone
   std::int64_t nextTargetFrame_ = 0;
   int kills_ = 0;
   int headshots_ = 0;

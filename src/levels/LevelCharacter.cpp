@@ -37,7 +37,8 @@ void LevelCharacter::OnBecameActive(platform::CharacterHealth& health) {
     return;
   }
   if (auto& bar = hud->EnemyHeathBar[static_cast<std::size_t>(characterNumber)]) bar->SetActive(true);
-  if (platform::Image* fill = BarFill(characterNumber)) fill->SetFillAmount(1.0F);
+  barFill_ = BarFill(characterNumber);
+  if (barFill_) barFill_->SetFillAmount(1.0F);
 }
 
 void LevelCharacter::AfterDamage(platform::CharacterHealth& health) {
@@ -68,7 +69,7 @@ void LevelCharacter::CountDeath(platform::CharacterHealth& health) {
 
 void LevelCharacter::UpdateBar(const platform::CharacterHealth& health) const {
   if (startingHitPoints_ <= 0.0F) return;
-  if (platform::Image* fill = BarFill(characterNumber)) fill->SetFillAmount(health.hitPoints / startingHitPoints_);
+  if (barFill_) barFill_->SetFillAmount(health.hitPoints / startingHitPoints_);
 }
 
 }  // namespace game

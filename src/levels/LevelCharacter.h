@@ -4,7 +4,12 @@
 // damage; at death, friendly or monster accounting in the level manager) and
 // the health-bar hook.
 
+#include "platform/core/Ref.h"
 #include "platform/kit/CharacterHealthHooks.h"
+
+namespace platform {
+class Image;
+}  // namespace platform
 
 namespace game {
 
@@ -25,6 +30,7 @@ class LevelCharacter : public platform::CharacterHealthHooks {
   void UpdateBar(const platform::CharacterHealth& health) const;
 
   float startingHitPoints_ = 0.0F;
+  platform::Ref<platform::Image> barFill_;  // found when the character becomes active
 };
 
 }  // namespace game

@@ -95,6 +95,7 @@ class Component : public Object {
   bool hasUpdate_ = true;      // cleared when the base Update runs
   bool hasLateUpdate_ = true;  // cleared when the base LateUpdate runs
   bool inStartQueue_ = false;
+  bool forgotten_ = false;  // the engine has let go of it; freed soon
   unsigned char physicsListeners_ = kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter;
 };
 

@@ -315,6 +315,7 @@ void Engine::ProcessDestroys() {
       Disable(*component);
       if (component->awoken_) Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
       Forget(*component);
+      DropForgotten();
       GameObject& owner = component->gameObject();
       std::erase_if(owner.components_, [component](const auto& kept) { return kept.get() == component; });
     }
@@ -358,21 +359,36 @@ void Engine::Free(GameObject& object) {
   for (GameObject* member : subtree) {
     for (auto& component : member->components_) Forget(*component);
   }
+  DropForgotten();
   object.transform().DetachFromParent();
-  // Children first, so no object outlives the parent that lists it.
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    GameObject* member = *it;
-    member->transform_.children_.clear();
-    member->scene().Release(*member);  // frees it
+  // Out of the scene in one pass, then freed children first, so no object
+  // outlives the parent that lists it.
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    subtree[i]->transform_.children_.clear();
+    subtree[i]->releaseRank_ = subtree.size() - i;
   }
+  std::vector<std::unique_ptr<GameObject>> released = object.scene().ReleaseMarked();
+  std::sort(released.begin(), released.end(),
+            [](const auto& a, const auto& b) { return a->releaseRank_ < b->releaseRank_; });
+  for (auto& member : released) member.reset();
+}
+
+void Engine::DropForgotten() {
+  if (!forgottenPending_) return;
+  forgottenPending_ = false;
+  const auto forgotten = [](const Component* component) { return component->forgotten_; };
+  std::erase_if(startQueue_, forgotten);
+  std::erase_if(updateList_, forgotten);
+  std::erase_if(lateUpdateList_, forgotten);
 }
 
 void Engine::Forget(Component& component) {
   timers_.CancelAll(&component);
   routines_.StopAll(&component);
-  std::erase(startQueue_, &component);
-  std::erase(updateList_, &component);
-  std::erase(lateUpdateList_, &component);
+  // Out of the frame's lists at the next DropForgotten, before it is freed:
+  // one pass for a whole scene instead of one per component.
+  component.forgotten_ = true;
+  forgottenPending_ = true;
 }
 
 // ---- Scenes ------------------------------------------------------------------
@@ -449,6 +465,7 @@ void Engine::Close(Scene& scene) {
   for (const auto& object : scene.objects()) {
     for (auto& component : object->components_) Forget(*component);
   }
+  DropForgotten();
 }
 
 void Engine::ApplySceneLoad(int buildIndex) {

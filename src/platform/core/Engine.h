@@ -134,6 +134,7 @@ class Engine {
   void Disable(Component& component);
   void Free(GameObject& object);
   void Forget(Component& component);
+  void DropForgotten();
 
   Clock clock_;
   Device* device_ = nullptr;
@@ -157,6 +158,7 @@ class Engine {
   std::vector<Component*> startQueue_;
   std::vector<Component*> updateList_;
   std::vector<Component*> lateUpdateList_;
+  bool forgottenPending_ = false;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;
 };

@@ -64,6 +64,7 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class Scene;
   friend class Transform;
 
   Component& Attach(std::unique_ptr<Component> component);
@@ -78,6 +79,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool inOpenBuild_ = false;  // created in the build batch still open; wakes at its end
+  std::size_t releaseRank_ = 0;  // set while being freed: its turn, children first
 };
 
 template <typename T, typename... Args>

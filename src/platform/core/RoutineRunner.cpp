@@ -51,10 +51,13 @@ void RoutineRunner::Stop(RoutineId id) {
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+  bool stopped = false;
   for (Entry& entry : entries_) {
-    if (entry.owner == owner) entry.stopped = true;
+    if (entry.owner != owner) continue;
+    entry.stopped = true;
+    stopped = true;
   }
-  if (depth_ == 0) Sweep();
+  if (stopped && depth_ == 0) Sweep();
 }
 
 void RoutineRunner::ResumeDue() {

@@ -35,6 +35,14 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
   return *objects_.back();
 }
 
+std::vector<std::unique_ptr<GameObject>> Scene::ReleaseMarked() {
+  const auto kept = std::stable_partition(objects_.begin(), objects_.end(),
+                                          [](const auto& held) { return held->releaseRank_ == 0; });
+  std::vector<std::unique_ptr<GameObject>> released(std::make_move_iterator(kept), std::make_move_iterator(objects_.end()));
+  objects_.erase(kept, objects_.end());
+  return released;
+}
+
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   auto it = std::find_if(objects_.begin(), objects_.end(), [&object](const auto& held) { return held.get() == &object; });
   if (it == objects_.end()) return nullptr;

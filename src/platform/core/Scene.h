@@ -34,6 +34,8 @@ class Scene {
 
   GameObject& Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject& object);
+  // Takes out every object with a release rank, in one pass.
+  std::vector<std::unique_ptr<GameObject>> ReleaseMarked();
 
   std::string name_;
   int buildIndex_;

@@ -29,12 +29,15 @@ void TimerList::Cancel(const Component* owner, std::string_view name) {
 }
 
 void TimerList::CancelAll(const Component* owner) {
+  bool cancelled = false;
   for (auto* list : {&timers_, &incoming_}) {
     for (Timer& timer : *list) {
-      if (timer.owner == owner) timer.cancelled = true;
+      if (timer.owner != owner) continue;
+      timer.cancelled = true;
+      cancelled = true;
     }
   }
-  if (!running_) std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled; });
+  if (cancelled && !running_) std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled; });
 }
 
 bool TimerList::IsPending(const Component* owner, std::string_view name) const {

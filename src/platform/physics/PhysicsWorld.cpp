@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -197,7 +198,7 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
-  std::vector<Rigidbody*> bodies;
+  std::unordered_set<Rigidbody*> bodies;
   std::set<PairKey> ignored;
   // Pairs in contact after the last step, sorted; the lists are kept between
   // steps so a step allocates nothing once they have grown.
@@ -449,6 +450,7 @@ struct PhysicsWorld::Impl {
       world.addCollisionObject(entry->object.get(), entry->group, entry->mask);
     }
     entry->index = entries.size();
+    if (entry->body != nullptr) ++entry->body->registeredColliders;
     collider.worldHandle = entry.get();
     entries.push_back(std::move(entry));
   }
@@ -457,6 +459,7 @@ struct PhysicsWorld::Impl {
     auto* entry = static_cast<ColliderEntry*>(collider.worldHandle);
     if (entry == nullptr) return;
     collider.worldHandle = nullptr;
+    if (entry->body != nullptr) --entry->body->registeredColliders;
     if (entry->dynamic && entry->body != nullptr && entry->body->worldHandle == entry) {
       entry->body->worldHandle = nullptr;
     }
@@ -473,16 +476,20 @@ struct PhysicsWorld::Impl {
   }
 
   // Rebuilds the colliders of a body's object, so they join or leave it.
+  // Only the body's own subtree is walked, so building many bodies stays linear.
   void RebuildFor(Rigidbody& body) {
     std::vector<Collider*> colliders;
-    for (auto& entry : entries) {
-      if (entry->collider->gameObject().transform().IsChildOf(body.transform()) ||
-          &entry->collider->gameObject() == &body.gameObject()) {
-        colliders.push_back(entry->collider);
-      }
-    }
+    CollectRegistered(body.transform(), colliders);
     for (Collider* collider : colliders) Remove(*collider);
     for (Collider* collider : colliders) Add(*collider);
+  }
+
+  static void CollectRegistered(const Transform& at, std::vector<Collider*>& out) {
+    for (const auto& component : at.gameObject().components()) {
+      auto* collider = dynamic_cast<Collider*>(component.get());
+      if (collider != nullptr && collider->worldHandle != nullptr) out.push_back(collider);
+    }
+    for (const Transform* child : at.children()) CollectRegistered(*child, out);
   }
 
   void SyncTransforms() {
@@ -809,19 +816,32 @@ void PhysicsWorld::Add(Collider& collider) { impl_->Add(collider); }
 void PhysicsWorld::Remove(Collider& collider) { impl_->Remove(collider); }
 
 void PhysicsWorld::Add(Rigidbody& body) {
-  if (std::find(impl_->bodies.begin(), impl_->bodies.end(), &body) == impl_->bodies.end()) {
-    impl_->bodies.push_back(&body);
-  }
+  impl_->bodies.insert(&body);
   impl_->RebuildFor(body);
 }
 
-void PhysicsWorld::Remove(Rigidbody& body) {
-  std::erase(impl_->bodies, &body);
+void PhysicsWorld::Remove(Rigidbody& body) { RemoveBody(body, true); }
+
+void PhysicsWorld::Forget(Rigidbody& body) { RemoveBody(body, false); }
+
+void PhysicsWorld::RemoveBody(Rigidbody& body, bool hierarchyIntact) {
+  impl_->bodies.erase(&body);
   // Its colliders stay, now as plain colliders (or under another body).
   body.worldHandle = nullptr;
+  if (body.registeredColliders == 0) return;
+  // They are under it, unless one moved away since it joined: then look at all.
   std::vector<Collider*> colliders;
-  for (auto& entry : impl_->entries) {
-    if (entry->body == &body) colliders.push_back(entry->collider);
+  if (hierarchyIntact) {
+    Impl::CollectRegistered(body.transform(), colliders);
+    std::erase_if(colliders, [&body](const Collider* collider) {
+      return static_cast<const ColliderEntry*>(collider->worldHandle)->body != &body;
+    });
+  }
+  if (static_cast<int>(colliders.size()) != body.registeredColliders) {
+    colliders.clear();
+    for (auto& entry : impl_->entries) {
+      if (entry->body == &body) colliders.push_back(entry->collider);
+    }
   }
   for (Collider* collider : colliders) {
     impl_->Remove(*collider);

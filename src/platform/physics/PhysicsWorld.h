@@ -50,6 +50,8 @@ class PhysicsWorld : public EngineSubsystem {
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  // As Remove, for a body whose object is being freed: looks at every collider, not its hierarchy.
+  void Forget(Rigidbody& body);
   // Dynamic bodies' motion; ignored for bodies the world does not move.
   glm::vec3 VelocityOf(const Rigidbody& body) const;
   void SetVelocity(Rigidbody& body, const glm::vec3& velocity);
@@ -61,6 +63,8 @@ class PhysicsWorld : public EngineSubsystem {
   int colliderCount() const;
 
  private:
+  void RemoveBody(Rigidbody& body, bool hierarchyIntact);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -5,7 +5,7 @@
 namespace platform {
 
 Rigidbody::~Rigidbody() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Forget(*this);
 }
 
 glm::vec3 Rigidbody::velocity() const {

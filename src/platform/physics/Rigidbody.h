@@ -34,6 +34,7 @@ class Rigidbody : public Component {
 
   // Set by the world while registered; opaque to everyone else.
   void* worldHandle = nullptr;
+  int registeredColliders = 0;  // colliders the world holds as this body's
   glm::vec3 pendingVelocity{0.0F};
   bool hasPendingVelocity = false;
 };
