@@ -1,5 +1,7 @@
 #include "scenes/GameContent.h"
 
+#include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -7,6 +9,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/files/DataFiles.h"
+#include "scenes/GameMap.h"
 
 namespace scenes {
 namespace {
@@ -20,6 +23,20 @@ std::filesystem::path& Directory() {
   return directory;
 }
 
+// What each file last held and what it gave, so a file read again tells its faults once.
+template <typename Recipe>
+using ReadCache = std::map<std::filesystem::path, std::pair<std::optional<std::string>, std::vector<Recipe>>>;
+
+ReadCache<LevelData>& LevelsRead() {
+  static ReadCache<LevelData> read;
+  return read;
+}
+
+ReadCache<GunData>& GunsRead() {
+  static ReadCache<GunData> read;
+  return read;
+}
+
 // Far above any content file we ship; a larger file is not one of ours.
 constexpr std::size_t kMaxContentBytes = 8 * 1024 * 1024;
 
@@ -27,6 +44,22 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   platform::DataFiles::Contents contents = platform::DataFiles::Read(path, kMaxContentBytes);
   if (!contents.ok()) return std::nullopt;
   return std::move(contents.bytes);
+}
+
+using Limits = GameContent::Limits;
+
+// A number as the messages write it: no trailing zeros.
+std::string Number(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+bool InRange(const json& value, double minimum, double maximum) {
+  if (!value.is_number()) return false;
+  const double number = value.get<double>();
+  return std::isfinite(number) && number >= minimum && number <= maximum;
 }
 
 // Reads the fields of one entry and remembers the first fault, naming it.
@@ -37,41 +70,49 @@ class Fields {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
 
-  void Int(const char* field, int& out, int minimum, bool required) {
-    if (!ok()) return;
-    auto found = object_.find(field);
-    if (found == object_.end()) {
-      if (required) Fail(field, "is missing");
-      return;
-    }
-    if (!found->is_number_integer() || found->get<long long>() < minimum || found->get<long long>() > 1000000) {
-      Fail(field, "must be a whole number from " + std::to_string(minimum) + " to 1000000");
+  void Int(const char* field, int& out, int minimum, int maximum, bool required) {
+    const json* found = Find(field, required);
+    if (found == nullptr) return;
+    if (!found->is_number_integer() || !InRange(*found, minimum, maximum)) {
+      Fail(field, "must be a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum));
       return;
     }
     out = found->get<int>();
   }
 
-  void Float(const char* field, float& out, float minimum, bool required) {
-    if (!ok()) return;
-    auto found = object_.find(field);
-    if (found == object_.end()) {
-      if (required) Fail(field, "is missing");
-      return;
-    }
-    if (!found->is_number() || found->get<double>() < minimum || found->get<double>() > 1.0e6) {
-      Fail(field, "must be a number of at least " + std::to_string(minimum));
+  void Float(const char* field, float& out, float minimum, float maximum, bool required) {
+    const json* found = Find(field, required);
+    if (found == nullptr) return;
+    if (!InRange(*found, minimum, maximum)) {
+      Fail(field, "must be a number from " + Number(minimum) + " to " + Number(maximum));
       return;
     }
     out = found->get<float>();
   }
 
-  void String(const char* field, std::string& out, bool required) {
-    if (!ok()) return;
-    auto found = object_.find(field);
-    if (found == object_.end()) {
-      if (required) Fail(field, "is missing");
-      return;
+  // A list of numbers, each within its own range; `shape` names it in the message.
+  bool Numbers(const char* field, std::initializer_list<std::pair<double, double>> ranges, const char* shape,
+               std::vector<float>& out) {
+    const json* found = Find(field, false);
+    if (found == nullptr) return false;
+    bool good = found->is_array() && found->size() == ranges.size();
+    std::size_t i = 0;
+    for (const auto& [minimum, maximum] : ranges) {
+      if (!good) break;
+      good = InRange((*found)[i++], minimum, maximum);
     }
+    if (!good) {
+      Fail(field, std::string("must be ") + shape);
+      return false;
+    }
+    out.clear();
+    for (const json& number : *found) out.push_back(number.get<float>());
+    return true;
+  }
+
+  void String(const char* field, std::string& out, bool required) {
+    const json* found = Find(field, required);
+    if (found == nullptr) return;
     if (!found->is_string()) {
       Fail(field, "must be text");
       return;
@@ -84,6 +125,16 @@ class Fields {
   }
 
  private:
+  const json* Find(const char* field, bool required) {
+    if (!ok()) return nullptr;
+    auto found = object_.find(field);
+    if (found == object_.end()) {
+      if (required) Fail(field, "is missing");
+      return nullptr;
+    }
+    return &*found;
+  }
+
   const json& object_;
   std::string where_;
   std::string error_;
@@ -110,29 +161,25 @@ std::optional<WaveData> ParseWave(const json& entry, const std::string& where, s
     return std::nullopt;
   }
   Fields fields(entry, where);
-  fields.Int("monsters", wave.monsters, 1, true);
-  fields.Int("friendlies", wave.friendlies, 0, false);
-  fields.Float("monsterHealth", wave.monsterHealth, 1.0F, false);
-  fields.Float("monsterSpeed", wave.monsterSpeed, 0.1F, false);
-  fields.Float("monsterDamage", wave.monsterDamage, 0.0F, false);
-  fields.Float("areaRadius", wave.areaRadius, 1.0F, false);
-  if (fields.ok() && entry.contains("area")) {
-    const json& area = entry["area"];
-    if (!area.is_array() || area.size() != 2 || !area[0].is_number() || !area[1].is_number()) {
-      fields.Fail("area", "must be [x, z]");
-    } else {
-      wave.areaX = area[0].get<float>();
-      wave.areaZ = area[1].get<float>();
-    }
+  fields.Int("monsters", wave.monsters, 1, Limits::kMonstersPerWave, true);
+  fields.Int("friendlies", wave.friendlies, 0, Limits::kFriendliesPerWave, false);
+  fields.Float("monsterHealth", wave.monsterHealth, 1.0F, 100000.0F, false);
+  fields.Float("monsterSpeed", wave.monsterSpeed, 0.1F, 20.0F, false);
+  fields.Float("monsterDamage", wave.monsterDamage, 0.0F, 1000.0F, false);
+  fields.Float("areaRadius", wave.areaRadius, 1.0F, GameMap::kSize * 0.5F, false);
+  constexpr double kEdge = GameMap::kSize * 0.5;
+  std::vector<float> numbers;
+  if (fields.Numbers("area", {{-kEdge, kEdge}, {-kEdge, kEdge}}, "[x, z] on the map, each from -100 to 100", numbers)) {
+    wave.areaX = numbers[0];
+    wave.areaZ = numbers[1];
   }
-  if (fields.ok() && entry.contains("timeInterval")) {
-    const json& range = entry["timeInterval"];
-    if (!range.is_array() || range.size() != 2 || !range[0].is_number() || !range[1].is_number() ||
-        range[0].get<double>() < 0.0 || range[1].get<double>() < range[0].get<double>()) {
-      fields.Fail("timeInterval", "must be [shortest, longest] seconds, shortest first");
+  if (fields.Numbers("timeInterval", {{0.0, Limits::kLongestWait}, {0.0, Limits::kLongestWait}},
+                     "[shortest, longest] seconds from 0 to 600, shortest first", numbers)) {
+    if (numbers[1] < numbers[0]) {
+      fields.Fail("timeInterval", "must be [shortest, longest] seconds from 0 to 600, shortest first");
     } else {
-      wave.timeIntervalMin = range[0].get<float>();
-      wave.timeIntervalMax = range[1].get<float>();
+      wave.timeIntervalMin = numbers[0];
+      wave.timeIntervalMax = numbers[1];
     }
   }
   if (!fields.ok()) {
@@ -154,13 +201,13 @@ std::optional<LevelData> ParseLevel(const json& entry, const std::string& where,
   fields.String("mode", mode, true);
   if (fields.ok() && mode != "TimeTrial" && mode != "FreeTime") fields.Fail("mode", "must be \"TimeTrial\" or \"FreeTime\"");
   level.timeTrial = mode == "TimeTrial";
-  fields.Int("levelsTime", level.levelsTime, 0, level.timeTrial);
-  fields.Int("timeFor3Star", level.timeFor3Star, 0, true);
-  fields.Int("timeFor2Star", level.timeFor2Star, 0, true);
-  fields.Int("headShotCount", level.headShotCount, 0, false);
-  fields.Int("rewardFor1HeadShot", level.rewardFor1HeadShot, 0, false);
-  fields.Int("rewardFor1SavedFriendly", level.rewardFor1SavedFriendly, 0, false);
-  fields.Int("cashFor1Star", level.cashFor1Star, 0, false);
+  fields.Int("levelsTime", level.levelsTime, 0, Limits::kLongestClock, level.timeTrial);
+  fields.Int("timeFor3Star", level.timeFor3Star, 0, Limits::kLongestClock, true);
+  fields.Int("timeFor2Star", level.timeFor2Star, 0, Limits::kLongestClock, true);
+  fields.Int("headShotCount", level.headShotCount, 0, 1000, false);
+  fields.Int("rewardFor1HeadShot", level.rewardFor1HeadShot, 0, Limits::kMostCash, false);
+  fields.Int("rewardFor1SavedFriendly", level.rewardFor1SavedFriendly, 0, Limits::kMostCash, false);
+  fields.Int("cashFor1Star", level.cashFor1Star, 0, Limits::kMostCash, false);
   fields.String("message", level.message, false);
   if (fields.ok() && level.timeTrial && !(level.timeFor3Star > level.timeFor2Star && level.timeFor3Star < level.levelsTime)) {
     fields.Fail("timeFor3Star", "must lie between timeFor2Star and levelsTime in a time trial");
@@ -168,30 +215,35 @@ std::optional<LevelData> ParseLevel(const json& entry, const std::string& where,
   if (fields.ok() && !level.timeTrial && level.timeFor3Star >= level.timeFor2Star) {
     fields.Fail("timeFor3Star", "must be below timeFor2Star in free time");
   }
-  if (fields.ok() && entry.contains("start")) {
-    const json& start = entry["start"];
-    if (!start.is_array() || start.size() != 3 || !start[0].is_number() || !start[1].is_number() ||
-        !start[2].is_number()) {
-      fields.Fail("start", "must be [x, z, yaw degrees]");
-    } else {
-      level.startX = start[0].get<float>();
-      level.startZ = start[1].get<float>();
-      level.startYaw = start[2].get<float>();
-    }
+  constexpr double kEdge = GameMap::kSize * 0.5;
+  std::vector<float> start;
+  if (fields.Numbers("start", {{-kEdge, kEdge}, {-kEdge, kEdge}, {-360.0, 360.0}},
+                     "[x, z, yaw degrees] on the map, x and z from -100 to 100, yaw from -360 to 360", start)) {
+    level.startX = start[0];
+    level.startZ = start[1];
+    level.startYaw = start[2];
   }
-  if (fields.ok() && (!entry.contains("waves") || !entry["waves"].is_array() || entry["waves"].empty())) {
-    fields.Fail("waves", "must be a list of at least one wave");
+  if (fields.ok() && (!entry.contains("waves") || !entry["waves"].is_array() || entry["waves"].empty() ||
+                      entry["waves"].size() > Limits::kWavesPerLevel)) {
+    fields.Fail("waves", "must be a list of 1 to " + std::to_string(Limits::kWavesPerLevel) + " waves");
   }
   if (!fields.ok()) {
     error = fields.error();
     return std::nullopt;
   }
   int index = 0;
+  int characters = 0;
   for (const json& waveEntry : entry["waves"]) {
     auto wave = ParseWave(waveEntry, where + ", wave " + std::to_string(index), error);
     if (!wave) return std::nullopt;
+    characters += wave->monsters + wave->friendlies;
     level.waves.push_back(*wave);
     ++index;
+  }
+  if (characters > Limits::kCharactersPerLevel) {
+    error = where + ": field \"waves\" holds " + std::to_string(characters) + " characters, at most " +
+            std::to_string(Limits::kCharactersPerLevel) + " in a level";
+    return std::nullopt;
   }
   return level;
 }
@@ -204,13 +256,13 @@ std::optional<GunData> ParseGun(const json& entry, const std::string& where, std
   }
   Fields fields(entry, where);
   fields.String("name", gun.name, true);
-  fields.Float("damage", gun.damage, 0.0F, true);
-  fields.Float("range", gun.range, 1.0F, true);
-  fields.Float("fireRate", gun.fireRate, 0.1F, true);
-  fields.Int("magazine", gun.magazine, 1, true);
-  fields.Int("reserve", gun.reserve, 0, true);
-  fields.Float("reload", gun.reload, 0.0F, true);
-  fields.Int("price", gun.price, 0, false);
+  fields.Float("damage", gun.damage, 0.0F, 10000.0F, true);
+  fields.Float("range", gun.range, 1.0F, 1000.0F, true);
+  fields.Float("fireRate", gun.fireRate, 0.1F, 50.0F, true);
+  fields.Int("magazine", gun.magazine, 1, 1000, true);
+  fields.Int("reserve", gun.reserve, 0, 10000, true);
+  fields.Float("reload", gun.reload, 0.0F, 30.0F, true);
+  fields.Int("price", gun.price, 0, Limits::kMostCash, false);
   if (!fields.ok()) {
     error = fields.error();
     return std::nullopt;
@@ -220,12 +272,18 @@ std::optional<GunData> ParseGun(const json& entry, const std::string& where, std
 
 template <typename Recipe, typename Parse>
 std::vector<Recipe> ParseList(const std::string& text, const std::string& fileName, const char* listName,
-                            const char* entryWord, Parse parse) {
+                            const char* entryWord, std::size_t most, Parse parse) {
   std::vector<Recipe> recipes;
   auto root = ParseRoot(text, fileName, listName);
   if (!root) return recipes;
+  const json& list = (*root)[listName];
+  if (list.size() > most) {
+    platform::Debug::LogError(fileName + ": \"" + listName + "\" holds " + std::to_string(list.size()) + " " +
+                              entryWord + "s, at most " + std::to_string(most) + " are read; the rest are left out");
+  }
   int index = 0;
-  for (const json& entry : (*root)[listName]) {
+  for (const json& entry : list) {
+    if (static_cast<std::size_t>(index) >= most) break;
     std::string label = fileName + ": " + entryWord + " " + std::to_string(index);
     if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
       label += " (\"" + entry["name"].get<std::string>() + "\")";
@@ -244,14 +302,18 @@ std::vector<Recipe> ParseList(const std::string& text, const std::string& fileNa
 
 }  // namespace
 
-void GameContent::SetDataDirectory(std::filesystem::path directory) { Directory() = std::move(directory); }
+void GameContent::SetDataDirectory(std::filesystem::path directory) {
+  Directory() = std::move(directory);
+  LevelsRead().clear();
+  GunsRead().clear();
+}
 
 void GameContent::ResetDataDirectory() { Directory() = kDefaultDirectory; }
 
 std::filesystem::path GameContent::DataDirectory() { return Directory(); }
 
 std::vector<LevelData> GameContent::ParseLevels(const std::string& json, const std::string& fileName) {
-  auto levels = ParseList<LevelData>(json, fileName, "levels", "level", ParseLevel);
+  auto levels = ParseList<LevelData>(json, fileName, "levels", "level", Limits::kLevels, ParseLevel);
   if (levels.empty()) {
     platform::Debug::LogError(fileName + ": no usable level; playing the built-in level");
     levels.push_back(FallbackLevel());
@@ -262,18 +324,24 @@ std::vector<LevelData> GameContent::ParseLevels(const std::string& json, const s
 std::vector<LevelData> GameContent::LoadLevels() {
   const std::filesystem::path path = Directory() / "levels.json";
   auto text = ReadFile(path);
+  auto& read = LevelsRead();
+  if (auto known = read.find(path); known != read.end() && known->second.first == text) return known->second.second;
+  std::vector<LevelData> levels;
   if (!text) {
     platform::Debug::LogError(path.string() + ": cannot be read; playing the built-in level");
-    return {FallbackLevel()};
+    levels = {FallbackLevel()};
+  } else {
+    levels = ParseLevels(*text, path.string());
   }
-  return ParseLevels(*text, path.string());
+  read[path] = {std::move(text), levels};
+  return levels;
 }
 
 std::vector<GunData> GameContent::ParseGuns(const std::string& json, const std::string& fileName) {
-  auto guns = ParseList<GunData>(json, fileName, "guns", "gun", ParseGun);
+  auto guns = ParseList<GunData>(json, fileName, "guns", "gun", Limits::kGuns, ParseGun);
   if (guns.empty()) {
-    platform::Debug::LogError(fileName + ": no usable gun; using the built-in gun");
-    guns.push_back(FallbackGun());
+    platform::Debug::LogError(fileName + ": no usable gun; using the built-in guns");
+    return BuiltInGuns();
   }
   return guns;
 }
@@ -281,11 +349,24 @@ std::vector<GunData> GameContent::ParseGuns(const std::string& json, const std::
 std::vector<GunData> GameContent::LoadGuns() {
   const std::filesystem::path path = Directory() / "guns.json";
   auto text = ReadFile(path);
+  // The menu and the game scene ask again; the file's faults are told once.
+  auto& read = GunsRead();
+  if (auto known = read.find(path); known != read.end() && known->second.first == text) return known->second.second;
+  std::vector<GunData> guns;
   if (!text) {
-    platform::Debug::LogError(path.string() + ": cannot be read; using the built-in gun");
-    return {FallbackGun()};
+    platform::Debug::LogError(path.string() + ": cannot be read; using the built-in guns");
+    guns = BuiltInGuns();
+  } else {
+    guns = ParseGuns(*text, path.string());
+    if (guns.size() < static_cast<std::size_t>(kShopGuns)) {
+      platform::Debug::LogError(path.string() + ": gives " + std::to_string(guns.size()) +
+                                " usable gun, the shop needs at least " + std::to_string(kShopGuns) +
+                                "; using the built-in guns");
+      guns = BuiltInGuns();
+    }
   }
-  return ParseGuns(*text, path.string());
+  read[path] = {std::move(text), guns};
+  return guns;
 }
 
 LevelData GameContent::FallbackLevel() {
@@ -301,5 +382,9 @@ LevelData GameContent::FallbackLevel() {
 }
 
 GunData GameContent::FallbackGun() { return GunData{"Rifle", 40.0F, 120.0F, 2.0F, 8, 40, 1.5F, 0}; }
+
+std::vector<GunData> GameContent::BuiltInGuns() {
+  return {FallbackGun(), GunData{"Carbine", 34.0F, 140.0F, 5.0F, 20, 120, 1.6F, 0}};
+}
 
 }  // namespace scenes

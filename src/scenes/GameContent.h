@@ -5,6 +5,7 @@
 // left out, and when nothing usable remains a built-in entry takes its place,
 // so the scene can always be built.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +57,22 @@ class GameContent {
  public:
   GameContent() = delete;
 
+  // The most the files may ask for: what the game builds and plays within
+  // seconds. An entry beyond them is left out with a message.
+  struct Limits {
+    static constexpr std::size_t kLevels = 50;
+    static constexpr std::size_t kWavesPerLevel = 10;
+    static constexpr int kMonstersPerWave = 40;
+    static constexpr int kFriendliesPerWave = 10;
+    static constexpr int kCharactersPerLevel = 100;
+    static constexpr std::size_t kGuns = 8;
+    static constexpr int kLongestClock = 3600;       // seconds
+    static constexpr double kLongestWait = 600.0;    // seconds between hunts
+    static constexpr int kMostCash = 1000000;
+  };
+  // The shop starts a run on gun 1, so it needs guns 0 and 1.
+  static constexpr int kShopGuns = 2;
+
   // Where the data files are; the session sets it, tests too.
   static void SetDataDirectory(std::filesystem::path directory);
   static std::filesystem::path DataDirectory();
@@ -70,6 +87,8 @@ class GameContent {
 
   static LevelData FallbackLevel();
   static GunData FallbackGun();
+  // What the shop sells when guns.json cannot give it its guns.
+  static std::vector<GunData> BuiltInGuns();
 };
 
 }  // namespace scenes

@@ -44,9 +44,9 @@ void BuildRemoteValues() {
   const platform::Engine* engine = platform::Engine::CurrentOrNull();
   const platform::Settings* settings = engine != nullptr ? engine->settings() : nullptr;
   if (settings == nullptr) return;
-  connector.maxWaitTime = static_cast<float>(settings->GetDouble("feed.max_wait", 10.0));
+  connector.maxWaitTime = static_cast<float>(settings->GetDouble("feed.max_wait", 10.0, 0.1, 600.0));
   connector.debugMode = settings->GetBool("feed.debug", false);
-  feed.moreGameLoadingTime = settings->GetInt("feed.image_delay", 8);
+  feed.moreGameLoadingTime = settings->GetInt("feed.image_delay", 8, 0, 600);
 }
 
 void BuildRatePrompt() {

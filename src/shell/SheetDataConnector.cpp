@@ -20,7 +20,7 @@ constexpr std::size_t kMaxResponseBytes = 256U * 1024U;
 constexpr int kMaxDepth = 16;
 constexpr const char* kReadColumns[] = {"bundleIdentifier", "MoreGamesLink", "moreGamesImageLink", "Version"};
 
-std::string Seconds(float seconds) {
+std::string Seconds(double seconds) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, seconds);
   return std::string(text, result.ptr);
@@ -101,7 +101,8 @@ platform::Routine SheetDataConnector::Fetch() {
   limits.maxBytes = kMaxResponseBytes;
   auto request = platform::WebRequest::Get(RequestUrl(), limits);
   currentStatus = "Stablishing Connection... ";
-  float elapsed = 0.0F;
+  // A double: a float sum stops growing after some days of frames.
+  double elapsed = 0.0;
   while (!request->isDone()) {
     co_await platform::NextFrame{};
     elapsed += platform::Time::deltaTime();

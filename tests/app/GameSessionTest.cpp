@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -108,5 +109,36 @@ const SessionCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, GameSessionTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SessionCase>& row) { return std::string(row.param.name); });
+
+// A guns file that cannot give the shop its guns: the built-in guns, said once, and a level still won.
+TEST(GameSessionGuns, AShortGunsFileLeavesTheGameOnItsBuiltInGunsAndAutoplayWinsALevel) {
+  testsupport::TempDir dir("hunt-session-guns");
+  const std::filesystem::path data = dir.path() / "data";
+  std::filesystem::copy(HUNT_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  const std::string shortGuns[] = {
+      R"({"guns": [{"name": "Only", "damage": 30, "range": 60, "fireRate": 3, "magazine": 12, "reserve": 72, "reload": 1.2}]})",
+      "", R"({"guns": [{"name": "Cut", "dam)"};
+  for (const std::string& guns : shortGuns) {
+    std::ofstream(data / "guns.json", std::ios::trunc) << guns;
+    std::vector<std::string> words = {"hunt", "--headless", "--prefs", (dir.path() / "prefs.sqlite3").string(),
+                                      "--settings", (data / "settings.toml").string(), "--data-dir", data.string(),
+                                      "--seed", "1", "--log-level", "warning", "--autoplay", "--levels", "1"};
+    std::filesystem::remove(dir.path() / "prefs.sqlite3");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
+    app::LaunchOptions options;
+    ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
+    platform::LogCapture log;
+    testing::internal::CaptureStdout();
+    const int exitCode = app::GameSession(options).Run();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(exitCode, EXIT_SUCCESS) << guns;
+    EXPECT_EQ(log.Count("using the built-in guns"), 1) << guns;
+    EXPECT_FALSE(log.Contains("has no entry in the shop")) << guns;
+    EXPECT_TRUE(log.Contains("autoplay: level 1 won")) << guns;
+    EXPECT_TRUE(log.Contains("autoplay: back in the menu after 1 level(s)")) << guns;
+  }
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -274,11 +275,28 @@ double Settings::GetDouble(std::string_view key, double fallback) const {
   } else if (const auto* whole = std::get_if<std::int64_t>(found->fileValue)) {
     value = static_cast<double>(*whole);
   }
-  if (!value) {
-    WarnWrongType(key, *found, "a number");
+  // nan and inf parse as numbers but no setting means them.
+  if (!value || !std::isfinite(*value)) {
+    WarnWrongType(key, *found, "a finite number");
     return fallback;
   }
   return *value;
+}
+
+double Settings::GetDouble(std::string_view key, double fallback, double minimum, double maximum) const {
+  const double value = GetDouble(key, fallback);
+  if (value >= minimum && value <= maximum) return value;
+  const auto found = Find(key);
+  WarnWrongType(key, *found, fmt::format("a number from {} to {}", minimum, maximum));
+  return fallback;
+}
+
+int Settings::GetInt(std::string_view key, int fallback, int minimum, int maximum) const {
+  const int value = GetInt(key, fallback);
+  if (value >= minimum && value <= maximum) return value;
+  const auto found = Find(key);
+  WarnWrongType(key, *found, fmt::format("a whole number from {} to {}", minimum, maximum));
+  return fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {

@@ -41,6 +41,9 @@ class Settings {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   double GetDouble(std::string_view key, double fallback = 0.0) const;
+  // As above, and a value outside [minimum, maximum] gives the fallback with the same warning.
+  double GetDouble(std::string_view key, double fallback, double minimum, double maximum) const;
+  int GetInt(std::string_view key, int fallback, int minimum, int maximum) const;
   bool GetBool(std::string_view key, bool fallback = false) const;
   std::vector<std::string> GetStringList(std::string_view key,
                                          const std::vector<std::string>& fallback = {}) const;

@@ -139,6 +139,14 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeGivesTheFallbackAndOneWarningNamingTheK
        [](const Settings& s) { return s.GetStringList("wrong.key", {"fb"}).front() == "fb"; }},
       {"date read as string", "key = 2024-01-01",
        [](const Settings& s) { return s.GetString("wrong.key", "fb") == "fb"; }},
+      {"nan read as double", "key = nan", [](const Settings& s) { return s.GetDouble("wrong.key", 2.5) == 2.5; }},
+      {"inf read as double", "key = -inf", [](const Settings& s) { return s.GetDouble("wrong.key", 2.5) == 2.5; }},
+      {"double above its range", "key = 1e308",
+       [](const Settings& s) { return s.GetDouble("wrong.key", 2.5, 0.1, 600.0) == 2.5; }},
+      {"double below its range", "key = -1",
+       [](const Settings& s) { return s.GetDouble("wrong.key", 2.5, 0.1, 600.0) == 2.5; }},
+      {"int outside its range", "key = 900",
+       [](const Settings& s) { return s.GetInt("wrong.key", 7, 0, 600) == 7; }},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
