@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -98,8 +99,27 @@ void main() { fragColor = vec4(vColor, 1.0); }
 constexpr float kFogStart = 60.0F;
 constexpr float kFogEnd = 240.0F;
 
-// Shadows are a wide faint disc with a smaller one inside, darker in the middle.
+// Shadows are a wide faint disc with a smaller one inside, darker in the
+// middle; past this distance they are too thin to see and cost fill all the same.
 constexpr float kShadowCore = 0.6F;
+constexpr float kShadowRange = 50.0F;
+constexpr int kShadowSegments = 16;
+
+// A disc of radius 1 facing up: one face only, so a blended shadow is filled once.
+std::shared_ptr<const Mesh> FlatDisc() {
+  auto disc = std::make_shared<Mesh>();
+  disc->positions.emplace_back(0.0F);
+  for (int i = 0; i < kShadowSegments; ++i) {
+    const float angle = 6.2831853F * static_cast<float>(i) / static_cast<float>(kShadowSegments);
+    disc->positions.emplace_back(std::cos(angle), 0.0F, std::sin(angle));
+  }
+  disc->normals.assign(disc->positions.size(), glm::vec3(0.0F, 1.0F, 0.0F));
+  for (int i = 0; i < kShadowSegments; ++i) {
+    disc->indices.insert(disc->indices.end(), {0U, static_cast<std::uint32_t>(1 + i),
+                                               static_cast<std::uint32_t>(1 + (i + 1) % kShadowSegments)});
+  }
+  return disc;
+}
 
 struct Frame {
   std::vector<const MeshRenderer*> renderers;
@@ -139,7 +159,7 @@ bool GlWorldRenderer::Init() {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &skyVao_);
   marker_ = Mesh::Sphere(0.12F, 8);
-  disc_ = Mesh::Cylinder(1.0F, 0.002F, 16);
+  disc_ = FlatDisc();
   return true;
 }
 
@@ -233,9 +253,11 @@ void GlWorldRenderer::Release(GpuMesh& gpu) {
   gpu = GpuMesh{};
 }
 
-void GlWorldRenderer::AddShadows(const std::vector<const BlobShadow*>& shadows, std::vector<Instance>& instances) {
+void GlWorldRenderer::AddShadows(const std::vector<const BlobShadow*>& shadows, const glm::vec3& eye,
+                                 std::vector<Instance>& instances) {
   for (const BlobShadow* shadow : shadows) {
     const glm::mat4 disc = shadow->DiscMatrix();
+    if (glm::distance(glm::vec3(disc[3]), eye) > kShadowRange) continue;
     const glm::vec4 shade(0.0F, 0.0F, 0.0F, shadow->opacity * 0.5F);
     instances.push_back({disc, shade, 0.0F});
     instances.push_back({glm::scale(disc, glm::vec3(kShadowCore, 1.0F, kShadowCore)), shade, 0.0F});
@@ -335,7 +357,7 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     all.insert(all.end(), groups[mesh].begin(), groups[mesh].end());
   }
   const std::size_t firstShadow = all.size();
-  AddShadows(frame.shadows, all);
+  AddShadows(frame.shadows, eye, all);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data(), GL_STREAM_DRAW);
   for (std::size_t i = 0; i < order.size(); ++i) {

@@ -63,7 +63,7 @@ class GlWorldRenderer {
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   void Release(GpuMesh& gpu);
   void PointInstances(std::size_t first);
-  void AddShadows(const std::vector<const BlobShadow*>& shadows, std::vector<Instance>& instances);
+  void AddShadows(const std::vector<const BlobShadow*>& shadows, const glm::vec3& eye, std::vector<Instance>& instances);
   void DrawShadows(std::size_t first, std::size_t count);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
 
