@@ -13,13 +13,29 @@
 
 namespace platform {
 
+template <typename Call>
+void CharacterHealth::Tell(Call call) {
+  // A hook may install another; those added meanwhile hear from the next moment on.
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) call(*hooks_[i]);
+}
+
+void CharacterHealth::SetHooks(std::unique_ptr<CharacterHealthHooks> hooks) {
+  hooks_.clear();
+  AddHooks(std::move(hooks));
+}
+
+void CharacterHealth::AddHooks(std::unique_ptr<CharacterHealthHooks> hooks) {
+  if (hooks) hooks_.push_back(std::move(hooks));
+}
+
 void CharacterHealth::ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& /*attackerPos*/,
                                   Transform* /*attacker*/, bool /*isPlayer*/, bool /*isExplosion*/,
                                   Rigidbody* hitBody, float bodyForce) {
   // A dead body takes no more damage, so each death is reported once.
   if (dead()) return;
   hitPoints -= damage;
-  if (hooks_) hooks_->AfterDamage(*this);
+  Tell([this](CharacterHealthHooks& hooks) { hooks.AfterDamage(*this); });
   if (dead()) Die(attackDir, hitBody, bodyForce);
 }
 
@@ -33,11 +49,11 @@ void CharacterHealth::Revive() {
 NpcAgent* CharacterHealth::agent() const { return GetComponent<NpcAgent>(); }
 
 void CharacterHealth::OnEnable() {
-  if (hooks_) hooks_->OnBecameActive(*this);
+  Tell([this](CharacterHealthHooks& hooks) { hooks.OnBecameActive(*this); });
 }
 
 void CharacterHealth::Update() {
-  if (hooks_) hooks_->EveryFrame(*this);
+  Tell([this](CharacterHealthHooks& hooks) { hooks.EveryFrame(*this); });
 }
 
 void CharacterHealth::Die(const glm::vec3& attackDir, Rigidbody* hitBody, float bodyForce) {

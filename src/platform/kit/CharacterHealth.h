@@ -5,6 +5,7 @@
 // and stays. The game adds its fields and hooks through CharacterHealthHooks.
 
 #include <memory>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -34,12 +35,17 @@ class CharacterHealth : public Behaviour {
   // The agent on the same object.
   NpcAgent* agent() const;
 
-  // The game's extension; owned here.
-  void SetHooks(std::unique_ptr<CharacterHealthHooks> hooks) { hooks_ = std::move(hooks); }
-  CharacterHealthHooks* hooks() const { return hooks_.get(); }
+  // The game's extensions, owned here: SetHooks replaces all installed ones,
+  // AddHooks adds one after them; each is told in the order added.
+  void SetHooks(std::unique_ptr<CharacterHealthHooks> hooks);
+  void AddHooks(std::unique_ptr<CharacterHealthHooks> hooks);
+  // The first installed hooks of type T, or nullptr.
   template <typename T>
   T* hooksAs() const {
-    return dynamic_cast<T*>(hooks_.get());
+    for (const auto& hooks : hooks_) {
+      if (auto* found = dynamic_cast<T*>(hooks.get())) return found;
+    }
+    return nullptr;
   }
 
   // Lifecycle.
@@ -48,8 +54,10 @@ class CharacterHealth : public Behaviour {
 
  private:
   void Die(const glm::vec3& attackDir, Rigidbody* hitBody, float bodyForce);
+  template <typename Call>
+  void Tell(Call call);
 
-  std::unique_ptr<CharacterHealthHooks> hooks_;
+  std::vector<std::unique_ptr<CharacterHealthHooks>> hooks_;
   int deathCount_ = 0;
 };
 

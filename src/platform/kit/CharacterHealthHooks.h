@@ -1,7 +1,7 @@
 #pragma once
-// Extension point of the damage receiver: the game installs one of these on a
-// CharacterHealth to add its own fields and react to the receiver's moments.
-// The receiver owns it.
+// Extension point of the damage receiver: the game installs these on a
+// CharacterHealth to add its own fields and react to the receiver's moments;
+// several may be installed. The receiver owns them.
 
 namespace platform {
 

@@ -13,6 +13,7 @@
 #include "platform/kit/LookInput.h"
 #include "platform/kit/NavigationAgent.h"
 #include "platform/kit/NpcAgent.h"
+#include "platform/kit/NpcAgentHooks.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/physics/BoxCollider.h"
@@ -122,6 +123,82 @@ struct Kit {
     return health;
   }
 };
+
+// A second set of player hooks beside the fixture's: it counts and names a reticle.
+class ReticleHooks : public platform::PlayerControllerHooks {
+ public:
+  int damages = 0;
+  int triggers = 0;
+  std::shared_ptr<const platform::Sprite> reticle = std::make_shared<platform::Sprite>("ToolHand");
+  void OnDamaged(platform::PlayerController& /*player*/, platform::NpcAgent* /*attacker*/, float /*before*/) override {
+    ++damages;
+  }
+  void OnTriggerEnter(platform::PlayerController& /*player*/, platform::Collider& /*other*/) override { ++triggers; }
+  std::shared_ptr<const platform::Sprite> PickupReticleFor(platform::GameObject& /*usable*/) override { return reticle; }
+};
+
+class TriggerCounter : public platform::NpcAgentHooks {
+ public:
+  platform::Collider* last = nullptr;
+  int entered = 0;
+  void OnTriggerEnter(platform::NpcAgent& /*agent*/, platform::Collider& other) override {
+    last = &other;
+    ++entered;
+  }
+};
+
+TEST(PlayerController, SeveralHooksEachHearTheMomentsAndTheFirstReticleChosenWins) {
+  Kit k;
+  auto owned = std::make_unique<ReticleHooks>();
+  ReticleHooks* second = owned.get();
+  k.player->AddHooks(std::move(owned));
+  EXPECT_EQ(k.player->hooksAs<ReticleHooks>(), second);
+  EXPECT_EQ(k.player->hooksAs<PlayerHooks>(), k.hooks);
+  k.player->ApplyDamage(5.0F);
+  EXPECT_FLOAT_EQ(k.hooks->lastBefore, 100.0F);
+  EXPECT_EQ(second->damages, 1);
+  platform::Collider& touched = k.Target("Trigger", {0, 0, 20}).AddComponent<platform::BoxCollider>();
+  k.player->OnTriggerEnter(touched);
+  EXPECT_EQ(second->triggers, 1);
+  platform::GameObject& item = k.Target("Item", {0, 1.6F, 2});
+  item.SetTag("Usable");
+  k.t.Tick(2);
+  ASSERT_TRUE(k.player->reticle());
+  EXPECT_EQ(k.player->reticle()->name(), "ToolHand");
+}
+
+TEST(NpcAgent, WhatItsBodyEntersGoesToEachOfItsHooks) {
+  Kit k;
+  platform::NpcAgent& agent = *k.Monster({0, 0, 30}).agent();
+  auto first = std::make_unique<TriggerCounter>();
+  auto second = std::make_unique<TriggerCounter>();
+  TriggerCounter* a = first.get();
+  TriggerCounter* b = second.get();
+  agent.AddHooks(std::move(first));
+  agent.AddHooks(std::move(second));
+  platform::Collider& touched = k.Target("Trigger", {0, 0, 20}).AddComponent<platform::BoxCollider>();
+  agent.OnTriggerEnter(touched);
+  EXPECT_EQ(a->entered, 1);
+  EXPECT_EQ(b->entered, 1);
+  EXPECT_EQ(b->last, &touched);
+  EXPECT_EQ(agent.hooksAs<TriggerCounter>(), a);
+}
+
+TEST(CharacterHealth, SeveralHooksEachHearADamage) {
+  Kit k;
+  platform::CharacterHealth& monster = k.Monster({0, 0, 30});
+  auto first = std::make_unique<CountingHooks>();
+  auto second = std::make_unique<CountingHooks>();
+  CountingHooks* a = first.get();
+  CountingHooks* b = second.get();
+  monster.AddHooks(std::move(first));
+  monster.AddHooks(std::move(second));
+  monster.ApplyDamage(10.0F, {0, 0, 1}, {}, nullptr, true, false);
+  EXPECT_EQ(a->damages, 1);
+  EXPECT_EQ(b->damages, 1);
+  monster.SetHooks(std::make_unique<CountingHooks>());
+  EXPECT_NE(monster.hooksAs<CountingHooks>(), a);
+}
 
 TEST(CharacterHealth, DeathComesOnceDisablesTheAgentAndTheBodyStays) {
   Kit k;
