@@ -1,6 +1,13 @@
 # Compiler flags shared by every target of the project (not by its users).
 add_library(hunt_flags INTERFACE)
-target_compile_options(hunt_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+# The same warnings in each compiler's own spelling: GCC's -Wshadow=local is
+# Clang's -Wshadow-uncaptured-local.
+target_compile_options(hunt_flags INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(hunt_flags INTERFACE -Wshadow=local)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(hunt_flags INTERFACE -Wshadow-uncaptured-local)
+endif()
 if(HUNT_WERROR)
   target_compile_options(hunt_flags INTERFACE -Werror)
 endif()

@@ -258,13 +258,14 @@ TEST_F(SettingsTest, TheUserFileLivesInTheXdgConfigFolderElseInHome) {
       {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.config/hunt/settings.toml"},
       {{}, ""},
   };
-  for (const auto& [vars, expected] : cases) {
-    SCOPED_TRACE(expected.string());
-    const auto lookup = [&vars](const char* name) -> const char* {
-      const auto it = vars.find(name);
-      return it == vars.end() ? nullptr : it->second.c_str();
+  // A named case, not a structured binding: Clang 14 cannot capture those.
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.expected.string());
+    const auto lookup = [&c](const char* name) -> const char* {
+      const auto it = c.vars.find(name);
+      return it == c.vars.end() ? nullptr : it->second.c_str();
     };
-    EXPECT_EQ(Settings::DefaultUserFilePath(lookup), expected);
+    EXPECT_EQ(Settings::DefaultUserFilePath(lookup), c.expected);
   }
 }
 

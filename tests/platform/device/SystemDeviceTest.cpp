@@ -255,14 +255,15 @@ TEST(SystemDeviceTest, ApplicationsFoldersFollowTheXdgDataFolders) {
        {"/home/u/.local/share/applications", "/usr/local/share/applications",
         "/usr/share/applications"}},
   };
-  for (const auto& [vars, expected] : cases) {
+  // A named case, not a structured binding: Clang 14 cannot capture those.
+  for (const DirsCase& c : cases) {
     SystemDevice::Options options;
-    options.getEnv = [&vars](const char* name) -> const char* {
-      const auto it = vars.find(name);
-      return it == vars.end() ? nullptr : it->second.c_str();
+    options.getEnv = [&c](const char* name) -> const char* {
+      const auto it = c.vars.find(name);
+      return it == c.vars.end() ? nullptr : it->second.c_str();
     };
     const SystemDevice device(QuietSettings(), options);
-    EXPECT_EQ(device.ApplicationsDirs(), expected);
+    EXPECT_EQ(device.ApplicationsDirs(), c.expected);
   }
 }
 
