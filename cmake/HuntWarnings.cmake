@@ -17,6 +17,12 @@ if(HUNT_SANITIZE STREQUAL "address")
 elseif(HUNT_SANITIZE STREQUAL "thread")
   target_compile_options(hunt_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(hunt_flags INTERFACE -fsanitize=thread)
+elseif(HUNT_SANITIZE STREQUAL "fuzz")
+  # Coverage for libFuzzer in every library; the fuzz targets link the fuzzer itself.
+  # clang 14 cannot emit the function check's data around coroutine frames, so that one check is off.
+  target_compile_options(hunt_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                              -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(hunt_flags INTERFACE -fsanitize=address,undefined)
 elseif(NOT HUNT_SANITIZE STREQUAL "")
-  message(FATAL_ERROR "HUNT_SANITIZE must be empty, address or thread, not '${HUNT_SANITIZE}'")
+  message(FATAL_ERROR "HUNT_SANITIZE must be empty, address, thread or fuzz, not '${HUNT_SANITIZE}'")
 endif()

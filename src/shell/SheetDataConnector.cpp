@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
@@ -10,6 +9,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/StoredKeys.h"
+#include "shell/RemoteValuesTable.h"
 
 namespace game {
 namespace {
@@ -17,57 +17,10 @@ namespace {
 constexpr const char* kIncorrectPassword = "\"Incorrect Password.\"";
 constexpr const char* kDataError = "Data error: could not parse retrieved data as json.";
 constexpr std::size_t kMaxResponseBytes = 256U * 1024U;
-constexpr int kMaxDepth = 16;
-constexpr const char* kReadColumns[] = {"bundleIdentifier", "MoreGamesLink", "moreGamesImageLink", "Version"};
-
 std::string Seconds(double seconds) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, seconds);
   return std::string(text, result.ptr);
-}
-
-// Nesting deeper than a table of rows needs is refused before parsing.
-bool TooDeep(const std::string& text) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-// Rows are objects whose read columns, when present, hold a single value:
-// spreadsheet services send text, numbers, truth values or null.
-bool WellFormed(const nlohmann::json& rows) {
-  if (!rows.is_array()) return false;
-  for (const auto& row : rows) {
-    if (!row.is_object()) return false;
-    for (const char* column : kReadColumns) {
-      const auto cell = row.find(column);
-      if (cell != row.end() && cell->is_structured()) return false;
-    }
-  }
-  return true;
-}
-
-// A cell as its text: a number or truth value as written, null as empty.
-std::string Cell(const nlohmann::json& row, const char* column) {
-  const auto cell = row.find(column);
-  if (cell == row.end() || cell->is_null()) return std::string();
-  if (cell->is_string()) return cell->get<std::string>();
-  return cell->dump();
 }
 
 }  // namespace
@@ -130,34 +83,23 @@ void SheetDataConnector::Parse(const std::string& response) {
     Fail("Connection error: Incorrect Password.");
     return;
   }
-  if (TooDeep(response)) {
+  RemoteValuesTable table;
+  if (!table.Read(response)) {
     Fail(kDataError);
     return;
   }
-  const nlohmann::json rows = nlohmann::json::parse(response, nullptr, false);
-  if (rows.is_discarded() || !WellFormed(rows)) {
-    Fail(kDataError);
-    return;
-  }
-  ssObjects.clear();
-  for (const auto& row : rows) ssObjects.push_back(row.dump());
+  ssObjects = table.rowTexts();
   currentStatus = "Data Successfully Retrieved!";
 
-  platform::Debug::Log("Lenght count " + std::to_string(rows.size()));
-  if (rows.empty()) return;
-  const std::string identifier = platform::Application::identifier();
-  const nlohmann::json* chosen = &rows.front();
-  for (const auto& row : rows) {
-    if (row.contains("bundleIdentifier") && Cell(row, "bundleIdentifier") == identifier) {
-      chosen = &row;
-      platform::Debug::Log("cubdle identifier " + Redact(Cell(row, "bundleIdentifier")));
-      break;
-    }
-  }
+  platform::Debug::Log("Lenght count " + std::to_string(table.rows().size()));
+  bool matched = false;
+  const RemoteValuesTable::Row* chosen = table.RowFor(platform::Application::identifier(), matched);
+  if (chosen == nullptr) return;
+  if (matched) platform::Debug::Log("cubdle identifier " + Redact(chosen->bundleIdentifier));
   // A service that echoes the request would hand back the password: never stored in clear.
-  const std::string links = Redact(Cell(*chosen, "MoreGamesLink"));
-  const std::string images = Redact(Cell(*chosen, "moreGamesImageLink"));
-  const std::string version = Redact(Cell(*chosen, "Version"));
+  const std::string links = Redact(chosen->moreGamesLink);
+  const std::string images = Redact(chosen->moreGamesImageLink);
+  const std::string version = Redact(chosen->version);
   if (!links.empty() && !images.empty()) {
     platform::PlayerPrefs::SetString(StoredKeys::MoreGamesLinks, links);
     platform::PlayerPrefs::SetString(StoredKeys::MoreGameImageLink, images);
