@@ -57,50 +57,46 @@ class AdmobAdsManager : public Game_adsHandler {
   AdmobId TestAdmob_ID;
   AdmobId ADMOB_ID;
 
-  // Interstitial.
+  // The tiered formats' fields, grouped by kind, one line per format in the
+  // order of AdFormatTable: interstitial, video, small, small adaptive, small
+  // smart and medium banner, rewarded video.
+
+  // Ad objects, High, Medium, Low.
   std::shared_ptr<platform::InterstitialAd> interstitial, interstitial2, interstitial3;
-  static inline MediumECPM mediumECPM;
-  static inline LowECPM lowEcpm;
-  static inline bool Interstitial_High = true, Interstitial_Medium = false, Interstitial_Low = false;
-
-  // Interstitial video.
   std::shared_ptr<platform::InterstitialAd> videoAd, videoAd2, videoAd3;
-  static inline VideoMediumECPM videomediumEcpm;
-  static inline VideoLowECPM videoLowEcpm;
-  static inline bool Video_High_Ecpm = true, Video_Medium_Ecpm = false, Video_Low_Ecpm = false;
-
-  // Small banner.
   std::shared_ptr<platform::BannerView> SmallBanner_High_ECPM, SmallBanner_Medium_ECPM, SmallBanner_Low_ECPM;
-  static inline SmallBannerLowECPM SmallBannerLowEcpm;
-  static inline SmallBannerMediumEcpm SmallBannerMediumECPM;
-  static inline bool SmallBanner_High_Ecpm = true, SmallBanner_Medium_Ecpm = false, SmallBanner_LowEcpm = false;
-
-  // Small adaptive banner.
   std::shared_ptr<platform::BannerView> SmallAdaptiveBannerhighEcpm, SmallAdaptiveBannerMediumEcpm,
       SmallAdaptiveBannerLowEcpm;
-  static inline SmallAdaptiveBannerMediumECPM SmallAdaptivebannerMediumEcpm;
-  static inline SmallAdaptiveBannerLowECPM SmallAdaptivebannerLowEcpm;
-  static inline bool smallAdaptiveBanner_High_Ecpm = true, SmallAdaptiveBanner_Medium_Ecpm = false,
-                     SmallAdaptiveBanner_Low_Ecpm = false;
-
-  // Small smart banner.
   std::shared_ptr<platform::BannerView> SmallSmartBannerHighEcpm, SmallSmartBannermediumEcpm, SmallSmartBannerLowEcpm;
-  static inline SmallSmartBannerMediumECPM SmallsmartBannermediumEcpm;
-  static inline SmallSmartBannerLowECPM SmallsmartBannerLowEcpm;
-  static inline bool SmallSmartBanner_High_Ecpm = true, SmallSmartBanner_Medium_Ecpm = false,
-                     SmallSmartBanner_Low_Ecpm = false;
-
-  // Medium banner.
   std::shared_ptr<platform::BannerView> MediumBannerHighEcpm, MediumBannerMediumEcpm, MediumBannerLowEcpm;
-  static inline MediumBannerLowECPM MediumbannerLowEcpm;
-  static inline MediumBannerMediumECPM MediumbannerMediumEcpm;
-  static inline bool MediumBanner_High_Ecpm = true, MediumBanner_Medium_Ecpm = false, MediumBanner_Low_Ecpm = false;
-
-  // Rewarded video.
   std::shared_ptr<platform::RewardedAd> rewardBasedVideoHighEcpm, rewardBasedVideoMediumEcpm,
       rewardBasedVideoLowEcpm;
+
+  // Waterfall hooks (the Medium and the Low hook; two formats declare Low first).
+  static inline MediumECPM mediumECPM;
+  static inline LowECPM lowEcpm;
+  static inline VideoMediumECPM videomediumEcpm;
+  static inline VideoLowECPM videoLowEcpm;
+  static inline SmallBannerLowECPM SmallBannerLowEcpm;
+  static inline SmallBannerMediumEcpm SmallBannerMediumECPM;
+  static inline SmallAdaptiveBannerMediumECPM SmallAdaptivebannerMediumEcpm;
+  static inline SmallAdaptiveBannerLowECPM SmallAdaptivebannerLowEcpm;
+  static inline SmallSmartBannerMediumECPM SmallsmartBannermediumEcpm;
+  static inline SmallSmartBannerLowECPM SmallsmartBannerLowEcpm;
+  static inline MediumBannerLowECPM MediumbannerLowEcpm;
+  static inline MediumBannerMediumECPM MediumbannerMediumEcpm;
   static inline RewardVideoMediumEcpm RewardVideoMediumECPM;
   static inline RewardVideoLowEcpm RewardVideoLowECPM;
+
+  // Tier flags, High, Medium, Low; every format starts on High.
+  static inline bool Interstitial_High = true, Interstitial_Medium = false, Interstitial_Low = false;
+  static inline bool Video_High_Ecpm = true, Video_Medium_Ecpm = false, Video_Low_Ecpm = false;
+  static inline bool SmallBanner_High_Ecpm = true, SmallBanner_Medium_Ecpm = false, SmallBanner_LowEcpm = false;
+  static inline bool smallAdaptiveBanner_High_Ecpm = true, SmallAdaptiveBanner_Medium_Ecpm = false,
+                     SmallAdaptiveBanner_Low_Ecpm = false;
+  static inline bool SmallSmartBanner_High_Ecpm = true, SmallSmartBanner_Medium_Ecpm = false,
+                     SmallSmartBanner_Low_Ecpm = false;
+  static inline bool MediumBanner_High_Ecpm = true, MediumBanner_Medium_Ecpm = false, MediumBanner_Low_Ecpm = false;
   static inline bool RewardVideo_High_ECPM = true, RewardVideo_Medium_Ecpm = false, RewardVideo_Low_Ecpm = false;
 
   // Rewarded interstitial.
