@@ -1,13 +1,16 @@
 #pragma once
-// Moves an upright capsule over the ground the way a walker does: Move slides
-// horizontally, is stopped by non-trigger colliders that are not its own, and
-// keeps the feet on the ground below (a terrain or any solid collider),
-// stepping up at most `stepOffset` and falling under gravity otherwise. The
-// object's origin is at the feet.
+// Moves an upright capsule over the ground the way a walker does, by sweeping
+// it through the physics world: Move slides along the solid colliders that are
+// not its own (triggers and the ignore-raycast layer let it pass), steps up at
+// most `stepOffset`, stands on ground no steeper than `slopeLimit`, keeps the
+// feet on the ground below and falls under gravity otherwise. It starts each
+// move out of anything that overlaps it, so it never ends inside a collider.
+// The object's origin is at the feet.
 
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace platform {
 
@@ -16,6 +19,7 @@ class CharacterController : public Component {
   float radius = 0.4F;
   float height = 1.8F;
   float stepOffset = 0.5F;
+  float slopeLimit = 45.0F;  // degrees
 
   // Moves by `motion` (world units, this frame) and settles on the ground.
   void Move(const glm::vec3& motion);
@@ -25,6 +29,13 @@ class CharacterController : public Component {
   glm::vec3 velocity() const { return velocity_; }
 
  private:
+  // Moves the capsule by `motion` up to what it meets (`hit` tells what, or no collider).
+  glm::vec3 Sweep(const glm::vec3& from, const glm::vec3& motion, RaycastHit* hit) const;
+  // Moves horizontally, sliding along what is in the way.
+  glm::vec3 Slide(glm::vec3 at, glm::vec3 motion) const;
+  // Ground it can stand on: flat enough, or the edge of something flat enough.
+  bool Walkable(const RaycastHit& ground, const glm::vec3& feet, float minGroundY) const;
+
   bool grounded_ = false;
   float fallSpeed_ = 0.0F;
   glm::vec3 velocity_{0.0F};

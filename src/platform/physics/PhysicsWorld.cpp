@@ -786,6 +786,119 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   return true;
 }
 
+namespace {
+
+// A contact whose normal is this close to square with the motion is one the
+// capsule slides along (a wall beside it, the floor under it), not one it hits.
+constexpr float kGrazing = 1e-3F;
+
+// What stops a walker: solid colliders on a layer of the mask that are not its own.
+bool BlocksWalker(const btCollisionObject* object, unsigned layerMask, const GameObject* ignoreRoot) {
+  const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
+  if (entry == nullptr) return false;
+  const Collider& collider = *entry->collider;
+  if (collider.isTrigger) return false;
+  if (collider.layer >= 0 && collider.layer < 32 && (layerMask & (1U << static_cast<unsigned>(collider.layer))) == 0) {
+    return false;
+  }
+  return ignoreRoot == nullptr || !IsUnder(collider.gameObject(), *ignoreRoot);
+}
+
+// A walker's capsule, upright, its feet at the origin of its pose.
+struct WalkerCapsule {
+  btCapsuleShape shape;
+  btVector3 lift;
+  WalkerCapsule(float radius, float height)
+      : shape(radius, std::max(0.0F, height - 2.0F * radius)), lift(0.0F, std::max(height, 2.0F * radius) * 0.5F, 0.0F) {}
+  btTransform At(const glm::vec3& feet) const { return btTransform(btQuaternion::getIdentity(), ToBt(feet) + lift); }
+};
+
+}  // namespace
+
+bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height,
+                                RaycastHit& hit, const GameObject& ignoreRoot, unsigned layerMask) {
+  const float length = glm::length(motion);
+  if (length < 1e-6F || !(radius > 0.0F)) return false;
+  if (impl_->shapesPending) {
+    impl_->RefreshShapes();
+    impl_->SyncTransforms();
+  }
+  struct Closest : btCollisionWorld::ClosestConvexResultCallback {
+    unsigned mask = 0;
+    const GameObject* ignore = nullptr;
+    btVector3 direction;
+    Closest(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return BlocksWalker(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, ignore);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+      const btVector3 normal = normalInWorldSpace
+                                   ? result.m_hitNormalLocal
+                                   : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+      // Touching something it moves away from, or along, does not stop it.
+      if (normal.dot(direction) > -kGrazing) return 1.0F;
+      return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+  };
+  const WalkerCapsule capsule(radius, height);
+  const btTransform from = capsule.At(feet);
+  const btTransform to = capsule.At(feet + motion);
+  Closest nearest(from.getOrigin(), to.getOrigin());
+  nearest.mask = layerMask;
+  nearest.ignore = &ignoreRoot;
+  impl_->world.convexSweepTest(&capsule.shape, from, to, nearest, 0.0F);
+  if (!nearest.hasHit()) return false;
+  hit.collider = static_cast<const ColliderEntry*>(nearest.m_hitCollisionObject->getUserPointer())->collider;
+  hit.point = ToGlm(nearest.m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(nearest.m_hitNormalWorld));
+  hit.distance = nearest.m_closestHitFraction * length;
+  return true;
+}
+
+glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float height, const GameObject& ignoreRoot,
+                                    unsigned layerMask) {
+  if (!(radius > 0.0F)) return feet;
+  if (impl_->shapesPending) {
+    impl_->RefreshShapes();
+    impl_->SyncTransforms();
+  }
+  struct Deepest : btCollisionWorld::ContactResultCallback {
+    unsigned mask = 0;
+    const GameObject* ignore = nullptr;
+    const btCollisionObject* self = nullptr;
+    btScalar depth = 0.0F;
+    btVector3 out{0.0F, 0.0F, 0.0F};
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return BlocksWalker(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, ignore);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/, int /*indexA*/,
+                             const btCollisionObjectWrapper* /*b*/, int /*partB*/, int /*indexB*/) override {
+      if (point.getDistance() >= depth) return 0.0F;
+      depth = point.getDistance();
+      // Bullet's normal points from the second object to the first.
+      out = a->getCollisionObject() == self ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+      return 0.0F;
+    }
+  };
+  const WalkerCapsule capsule(radius, height);
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCapsuleShape*>(&capsule.shape));
+  glm::vec3 at = feet;
+  // Out of the deepest overlap, a few times for corners.
+  for (int round = 0; round < 4; ++round) {
+    probe.setWorldTransform(capsule.At(at));
+    Deepest deepest;
+    deepest.mask = layerMask;
+    deepest.ignore = &ignoreRoot;
+    deepest.self = &probe;
+    impl_->world.contactTest(&probe, deepest);
+    if (deepest.depth >= 0.0F) break;
+    at += ToGlm(deepest.out) * (-deepest.depth + 0.001F);
+  }
+  return at;
+}
+
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   const PairKey key = MakeKey(&a, &b);
   if (!ignore) {

@@ -40,6 +40,15 @@ class PhysicsWorld : public EngineSubsystem {
   // Queries.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                unsigned layerMask, bool hitTriggers, const GameObject* ignoreRoot = nullptr);
+  // Walkers: an upright capsule with its feet at `feet`. SweepCapsule finds
+  // the first solid collider on a layer of `layerMask`, not under
+  // `ignoreRoot`, that the capsule meets moving by `motion` (hit.distance is
+  // how far it gets; what it moves away from does not count). Depenetrate
+  // returns the nearest place, from `feet`, where it overlaps none.
+  bool SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height, RaycastHit& hit,
+                    const GameObject& ignoreRoot, unsigned layerMask);
+  glm::vec3 Depenetrate(const glm::vec3& feet, float radius, float height, const GameObject& ignoreRoot,
+                        unsigned layerMask);
   void IgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
   glm::vec3 gravity() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,143 @@ TEST(PhysicsWorld, TerrainHeightMatchesWhatARayFinds) {
     ASSERT_TRUE(platform::Physics::Raycast({at.x, 50.0F, at.y}, {0, -1, 0}, hit)) << at.x << "," << at.y;
     EXPECT_NEAR(hit.point.y, terrain.HeightAt(at.x, at.y), 0.02F) << at.x << "," << at.y;
   }
+}
+
+// A walker at the origin facing +Z, its feet on a flat floor at height 0.
+struct Walk {
+  World w;
+  platform::GameObject& walker;
+  platform::CharacterController& controller;
+  Walk()
+      : walker(*platform::GameObject::Create("Walker")),
+        controller(walker.AddComponent<platform::CharacterController>()) {
+    World::Box("Floor", {0, -0.5F, 0}, {60, 1, 60});
+    w.t.Tick(1);
+  }
+  // Drives the walker for `frames` frames; false when it ever ended a frame inside `obstacle`.
+  bool Drive(const glm::vec3& velocity, int frames, const platform::Collider* obstacle = nullptr) {
+    bool clear = true;
+    for (int frame = 0; frame < frames; ++frame) {
+      controller.SimpleMove(velocity);
+      w.t.Tick(1);
+      if (obstacle != nullptr) clear = clear && !Overlaps(*obstacle);
+    }
+    return clear;
+  }
+  // The capsule's axis against a post's axis or a box's footprint, seen from above.
+  bool Overlaps(const platform::Collider& obstacle) const {
+    const glm::vec3 at = walker.transform().position();
+    const glm::vec3 centre = obstacle.transform().position();
+    if (const auto* post = dynamic_cast<const platform::CapsuleCollider*>(&obstacle)) {
+      return glm::length(glm::vec2(at.x - centre.x, at.z - centre.z)) < controller.radius + post->radius - 0.01F;
+    }
+    // Points along the capsule's axis against the box.
+    const auto& box = static_cast<const platform::BoxCollider&>(obstacle);
+    const float r = controller.radius;
+    for (float y = at.y + r; y <= at.y + controller.height - r + 1e-4F; y += 0.05F) {
+      const glm::vec3 outside = glm::max(glm::abs(glm::vec3(at.x, y, at.z) - centre) - box.size * 0.5F, glm::vec3(0.0F));
+      if (glm::length(outside) < r - 0.01F) return true;
+    }
+    return false;
+  }
+};
+
+platform::CapsuleCollider& Post(const glm::vec3& at, float radius) {
+  platform::GameObject& post = *platform::GameObject::Create("Post");
+  post.transform().SetPosition(at);
+  auto& capsule = post.AddComponent<platform::CapsuleCollider>();
+  capsule.radius = radius;
+  capsule.height = 4.0F;
+  return capsule;
+}
+
+TEST(CharacterController, SlidesRoundAThinPostOffItsPathInsteadOfPassingThroughIt) {
+  Walk walk;
+  // 0.2 m beside the walker's line: the 0.4 m capsule must go round it.
+  const auto& post = Post({0.2F, 0.0F, 3.0F}, 0.1F);
+  EXPECT_TRUE(walk.Drive({0, 0, 3}, 150, &post));
+  const glm::vec3 at = walk.walker.transform().position();
+  EXPECT_GT(at.z, 5.0F);  // it got past
+  EXPECT_LT(at.x, -0.2F);  // by stepping aside, away from the post
+  EXPECT_NEAR(at.y, 0.0F, 0.05F);
+}
+
+TEST(CharacterController, StopsAtAWallItWalksIntoAndSlidesAlongOneItMeetsAtAnAngle) {
+  Walk walk;
+  const auto& wall = World::Box("Wall", {0, 1.5F, 3}, {20, 3, 0.5F});
+  walk.w.t.Tick(1);
+  EXPECT_TRUE(walk.Drive({0, 0, 4}, 90, &wall));
+  EXPECT_NEAR(walk.walker.transform().position().z, 3.0F - 0.25F - walk.controller.radius, 0.05F);
+  EXPECT_NEAR(walk.walker.transform().position().x, 0.0F, 0.01F);
+  // At 45 degrees it keeps the part of its speed along the wall.
+  EXPECT_TRUE(walk.Drive({2, 0, 2}, 60, &wall));
+  EXPECT_NEAR(walk.walker.transform().position().x, 2.0F, 0.2F);
+  EXPECT_NEAR(walk.walker.transform().position().z, 3.0F - 0.25F - walk.controller.radius, 0.05F);
+}
+
+TEST(CharacterController, ClimbsStepsUpToItsStepOffsetAndStopsAtHigherOnes) {
+  struct Case {
+    float height;
+    bool climbs;
+  };
+  for (const Case c : {Case{0.2F, true}, Case{0.45F, true}, Case{0.7F, false}, Case{1.5F, false}}) {
+    Walk walk;
+    const auto& step = World::Box("Step", {0, c.height * 0.5F, 4}, {6, c.height, 4});
+    walk.w.t.Tick(1);
+    EXPECT_TRUE(walk.Drive({0, 0, 3}, 90, &step)) << c.height;
+    const glm::vec3 at = walk.walker.transform().position();
+    if (c.climbs) {
+      EXPECT_NEAR(at.y, c.height, 0.05F) << c.height;
+      EXPECT_GT(at.z, 3.0F) << c.height;
+      EXPECT_TRUE(walk.controller.isGrounded()) << c.height;
+    } else {
+      EXPECT_NEAR(at.y, 0.0F, 0.05F) << c.height;
+      EXPECT_LT(at.z, 2.0F - walk.controller.radius + 0.05F) << c.height;
+    }
+  }
+}
+
+TEST(CharacterController, WalksUpSlopesUpToItsLimitAndNotSteeperOnes) {
+  struct Case {
+    float degrees;
+    bool climbs;
+  };
+  for (const Case c : {Case{20.0F, true}, Case{40.0F, true}, Case{55.0F, false}, Case{70.0F, false}}) {
+    World w;
+    // A ramp rising along +Z from z = 1.
+    platform::GameObject& ground = *platform::GameObject::Create("Ramp");
+    ground.transform().SetPosition({-10, 0, -9});
+    auto& terrain = ground.AddComponent<platform::TerrainCollider>();
+    terrain.resolution = 21;
+    terrain.size = 20.0F;
+    for (int z = 0; z < 21; ++z) {
+      for (int x = 0; x < 21; ++x) {
+        terrain.heights.push_back(std::max(0.0F, static_cast<float>(z - 10)) * std::tan(glm::radians(c.degrees)));
+      }
+    }
+    ground.SetActive(false);
+    ground.SetActive(true);
+    platform::GameObject& walker = *platform::GameObject::Create("Walker");
+    auto& controller = walker.AddComponent<platform::CharacterController>();
+    for (int frame = 0; frame < 120; ++frame) {
+      controller.SimpleMove({0, 0, 2});
+      w.t.Tick(1);
+    }
+    const glm::vec3 at = walker.transform().position();
+    EXPECT_EQ(at.y > 1.0F, c.climbs) << c.degrees << " degrees, at " << at.y;
+    // The rounded bottom rests on a slope a little above the ground under the axis.
+    const float rest = controller.radius * (1.0F / std::cos(glm::radians(std::min(c.degrees, 40.0F))) - 1.0F);
+    EXPECT_GE(at.y, terrain.HeightAt(at.x, at.z) - 0.05F) << c.degrees << " degrees";
+    EXPECT_LE(at.y, terrain.HeightAt(at.x, at.z) + rest + 0.05F) << c.degrees << " degrees";
+  }
+}
+
+TEST(CharacterController, AWalkerPlacedInsideAColliderIsPushedOutOfIt) {
+  Walk walk;
+  auto& post = Post({0.3F, 0.0F, 0.0F}, 0.3F);
+  walk.w.t.Tick(1);
+  EXPECT_TRUE(walk.Drive({0, 0, 0}, 2, &post));
+  EXPECT_LT(walk.walker.transform().position().x, 0.3F - 0.3F - walk.controller.radius + 0.02F);
 }
 
 TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
