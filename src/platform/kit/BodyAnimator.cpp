@@ -90,7 +90,12 @@ void BodyAnimator::LateUpdate() {
   clipTime_ += dt;
   sinceSwitch_ += dt;
   pose_ = BodyPose::Blend(from_, BodyPose::Sample(clip_, clipTime_), blendWeight());
+  // A pose that holds (a body lying where it fell) is not written again, so its hit boxes stay put for the physics.
+  if (applied_ && pose_ == appliedPose_ && fall == appliedFall_) return;
   Apply(pose_, fall);
+  applied_ = true;
+  appliedPose_ = pose_;
+  appliedFall_ = fall;
 }
 
 void BodyAnimator::Apply(const BodyPose& pose, const glm::quat& fall) const {
@@ -101,7 +106,9 @@ void BodyAnimator::Apply(const BodyPose& pose, const glm::quat& fall) const {
     const auto which = static_cast<BodyPart>(i);
     const float pitch = which == BodyPart::Head ? pose.pitch[i] : -pose.pitch[i];
     const float roll = IsLeft(which) ? -pose.roll[i] : pose.roll[i];
-    const glm::quat swing = glm::angleAxis(glm::radians(roll), kFront) * glm::angleAxis(glm::radians(pitch), kAcross);
+    const glm::quat swing = roll == 0.0F && pitch == 0.0F
+                                ? glm::quat(1.0F, 0.0F, 0.0F, 0.0F)
+                                : glm::angleAxis(glm::radians(roll), kFront) * glm::angleAxis(glm::radians(pitch), kAcross);
     glm::vec3 position = part.joint + swing * (part.restPosition - part.joint);
     glm::quat rotation = swing * part.restRotation;
     if (IsUpper(which)) {

@@ -62,6 +62,9 @@ class BodyAnimator : public Behaviour {
   glm::quat upright_{1.0F, 0.0F, 0.0F, 0.0F};
   glm::quat fallStart_{1.0F, 0.0F, 0.0F, 0.0F};
   float fallTime_ = 0.0F;
+  bool applied_ = false;
+  BodyPose appliedPose_;
+  glm::quat appliedFall_{1.0F, 0.0F, 0.0F, 0.0F};
 };
 
 }  // namespace platform

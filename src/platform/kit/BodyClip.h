@@ -24,6 +24,7 @@ struct BodyPose {
 
   static BodyPose Sample(BodyClip clip, float seconds);
   static BodyPose Blend(const BodyPose& from, const BodyPose& to, float weight);
+  bool operator==(const BodyPose&) const = default;
 };
 
 }  // namespace platform
