@@ -14,6 +14,7 @@
 namespace {
 
 TEST(ProcessState, ResetForgetsLookSoundsDataFolderAndAdTiers) {
+  scenes::ProcessState::Reset();
   platform::LookInput::Add(10.0F, 5.0F);
   platform::OneShotLog::Record({.clip = "shot"});
   const std::filesystem::path fresh = scenes::GameContent::DataDirectory();
