@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/QuitSignals.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SandboxAdNetwork.h"
 #include "platform/audio/sdl/SdlAudioMixer.h"
@@ -123,6 +124,7 @@ bool DesktopRunner::Run(int frames, const BeforeFrame& beforeFrame) {
 }
 
 bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
+  QuitSignals::Check(device_);
   if (device_.QuitRequested()) return false;
   const double now = NowSeconds();
   float seconds = kStep;

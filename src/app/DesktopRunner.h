@@ -3,7 +3,7 @@
 // frame, steps the engine (real time, or fixed 1/60 s steps for scripted and
 // screenshot runs so they repeat exactly), draws and presents. Focus lost and
 // regained reach the ads SDK's app-state notifier; F11 toggles fullscreen;
-// closing the window asks the game to quit. Clicks go to the sandbox ad's
+// closing the window (or a quit signal) asks the game to quit. Clicks go to the sandbox ad's
 // close control first, then to the UI; while the player plays (no dialog up)
 // the mouse is captured for looking and firing. The player's settings are
 // applied when the window opens and again whenever they change (the settings

@@ -80,6 +80,13 @@ void GameSession::SetUp() {
 
 int GameSession::Run() {
   SetUp();
+  const int played = Play();
+  // A run whose last changes could not be kept did not end well, whatever it played.
+  if (!ShutDown()) return EXIT_FAILURE;
+  return played;
+}
+
+int GameSession::Play() {
   // Without a window and without a script or frame count, the game plays itself.
   if (!options_.headless && OpenDesktop()) return RunPlan(options_, false).Play(*engine_, *desktop_);
   HeadlessRunner runner(*engine_, *device_);
@@ -108,7 +115,7 @@ bool GameSession::OpenDesktop() {
   return false;
 }
 
-void GameSession::ShutDown() {
+bool GameSession::ShutDown() {
   desktop_.reset();
   if (engine_) {
     engine_->RemoveSubsystem(input_);
@@ -119,11 +126,14 @@ void GameSession::ShutDown() {
   }
   ads_.reset();
   physicsWorld_.reset();
-  if (!prefs_) return;
+  if (!prefs_) return true;
   // A clean end of the run, however it came, keeps every change.
-  if (!platform::PlayerPrefs::Save()) platform::Debug::LogError("The last preference changes could not be saved");
+  const bool saved = platform::PlayerPrefs::Save();
+  if (!saved) platform::Debug::LogError("Quitting with preference changes that could not be saved (the reason is above)");
   platform::PlayerPrefs::Use(nullptr);
   prefs_.reset();
+  platform::Debug::Flush();
+  return saved;
 }
 
 }  // namespace app

@@ -2,14 +2,15 @@
 // One run of the game: sets up the log, the settings, the preference store,
 // the device and the engine with the game's scenes, runs it in the desktop
 // window when there is a display (else headless) and plays what the command
-// line asks on that runner (RunPlan); flushes the store on the way out,
-// however the run ends.
+// line asks on that runner (RunPlan); saves the store and flushes the log
+// on the way out, however the run ends (a quit signal included).
 
 #include <filesystem>
 #include <memory>
 
 #include "app/DesktopRunner.h"
 #include "app/LaunchOptions.h"
+#include "app/QuitSignals.h"
 #include "platform/core/Settings.h"
 #include "platform/input/InputSystem.h"
 
@@ -30,16 +31,20 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Plays the run; the process exit code (0 when every script line passed).
+  // Plays the run; the process exit code: 0 when every script line passed
+  // and the store kept every change at the end, else non-zero.
   int Run();
 
  private:
   void SetUp();
+  int Play();
   bool OpenDesktop();
-  void ShutDown();
+  // Closes everything; false when the store's final save failed.
+  bool ShutDown();
   std::filesystem::path PrefsPath() const;
   std::filesystem::path DataDir() const;
 
+  QuitSignals quitSignals_;  // first, so the window's own signal handling stays out of the way
   LaunchOptions options_;
   platform::Settings settings_;
   std::unique_ptr<platform::PreferenceStore> prefs_;

@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/QuitSignals.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
@@ -8,6 +9,7 @@ namespace app {
 
 bool HeadlessRunner::Run(int frames, const BeforeFrame& beforeFrame) {
   for (int i = 0; frames < 0 || i < frames; ++i) {
+    QuitSignals::Check(device_);
     if (device_.QuitRequested()) return false;
     if (beforeFrame) beforeFrame();
     engine_.Frame(kStep);

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine without a window: fixed real steps of 1/60 s, as fast as the
-// machine goes, never sleeping. Stops early once the game asks to quit.
+// machine goes, never sleeping. Stops early once the game asks to quit (or a
+// quit signal came).
 
 #include "app/Runner.h"
 
@@ -15,7 +16,7 @@ class HeadlessRunner final : public Runner {
  public:
   static constexpr float kStep = 1.0F / 60.0F;
 
-  HeadlessRunner(platform::Engine& engine, const platform::Device& device) : engine_(engine), device_(device) {}
+  HeadlessRunner(platform::Engine& engine, platform::Device& device) : engine_(engine), device_(device) {}
 
   bool Run(int frames, const BeforeFrame& beforeFrame = {}) override;
   // There is no picture without a window: says so and takes none.
@@ -24,7 +25,7 @@ class HeadlessRunner final : public Runner {
 
  private:
   platform::Engine& engine_;
-  const platform::Device& device_;
+  platform::Device& device_;
 };
 
 }  // namespace app

@@ -30,7 +30,14 @@ int RunPlan::AutoplayFrameBudget() const {
 
 bool RunPlan::RunScript(platform::Engine& engine, Runner& runner) const {
   DesktopScriptCommands windowCommands(runner.window());
-  platform::ScriptConsole console(engine, [&runner](int frames) { runner.Run(frames); }, std::cout);
+  platform::ScriptConsole* running = nullptr;
+  // Once the run has ended (the window closed, a quit signal) the rest of the script is not run.
+  platform::ScriptConsole console(
+      engine, [&runner, &running](int frames) {
+        if (!runner.Run(frames) && running != nullptr) running->Stop();
+      },
+      std::cout);
+  running = &console;
   console.Extend(windowCommands);
   const bool passed = console.RunFile(options_.script);
   if (passed && !console.quitRequested() && options_.frames > 0) runner.Run(options_.frames);

@@ -59,7 +59,7 @@ while [[ $# -gt 0 ]]; do
       log="$work/close$run.log"
       "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level info >"$log" 2>&1 &
       pid=$!
-      # The window manager's close arrives as SIGTERM, which SDL turns into a quit event.
+      # SIGTERM ends the windowed run through the same clean quit as closing the window.
       for _ in $(seq 1 600); do
         grep -q "Window open" "$log" && break
         kill -0 "$pid" 2>/dev/null || break
@@ -67,7 +67,7 @@ while [[ $# -gt 0 ]]; do
       done
       kill -TERM "$pid"
       wait "$pid"
-      grep -q "The window was closed; quitting" "$log"
+      grep -q "Got SIGTERM; quitting" "$log"
       "$hunt" --headless --script "$1" --prefs "$work/prefs.sqlite3" --log-level warning
       shift
       ;;

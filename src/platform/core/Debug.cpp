@@ -83,6 +83,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
   for (LogCapture* capture : state.captures) capture->Record(level, line);
 }
 
+void Debug::Flush() { CurrentLogger()->flush(); }
+
 std::string Debug::Escape(std::string_view message, std::size_t maxBytes) {
   std::size_t kept = std::min(message.size(), maxBytes);
   // Never cut a UTF-8 character in two.

@@ -32,6 +32,8 @@ class Debug {
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
+  // Writes out whatever the outputs still hold (debug lines are not flushed one by one).
+  static void Flush();
 
   // The message as it is written: control characters escaped (\n, \t, \x1b...), cut to `maxBytes`.
   static std::string Escape(std::string_view message, std::size_t maxBytes = kMaxMessageBytes);

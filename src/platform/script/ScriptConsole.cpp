@@ -48,7 +48,7 @@ ScriptConsole::ScriptConsole(Engine& engine, RunFrames runFrames, std::ostream& 
 
 ScriptConsole::~ScriptConsole() = default;
 
-bool ScriptConsole::quitRequested() const { return core_->quitRequested(); }
+bool ScriptConsole::quitRequested() const { return stopped_ || core_->quitRequested(); }
 
 void ScriptConsole::Extend(ScriptCommands& commands) {
   for (ScriptCommand& command : commands.Commands()) commands_.push_back(std::move(command));
@@ -94,6 +94,11 @@ bool ScriptConsole::Execute(std::string_view line) {
   if (!Dispatch(words, reason)) {
     out_ << "FAIL " << line << ": " << reason << "\n";
     return false;
+  }
+  if (stopped_) {
+    out_ << "stopped " << line << ": the run ended under it\n";
+    out_.flush();
+    return true;
   }
   out_ << "ok " << line << "\n";
   out_.flush();

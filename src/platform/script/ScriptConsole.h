@@ -36,7 +36,10 @@ class ScriptConsole {
   bool Run(std::istream& script);
   // One line; true when it passed (blank lines and # comments pass).
   bool Execute(std::string_view line);
+  // True after `quit`, or once the run ended under the script (Stop).
   bool quitRequested() const;
+  // The run ended under the script (the window closed, a quit signal): no further line runs.
+  void Stop() { stopped_ = true; }
   // Adds a runner's own commands; `commands` must outlive the console.
   void Extend(ScriptCommands& commands);
   // Every command's usage line, as the README lists them.
@@ -53,6 +56,7 @@ class ScriptConsole {
   std::unique_ptr<AdScriptCommands> ads_;
   std::unique_ptr<GameplayScriptCommands> gameplay_;
   std::vector<ScriptCommand> commands_;
+  bool stopped_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,64 @@
+#include "app/QuitSignals.h"
+
+#include <signal.h>
+
+#include <array>
+#include <csignal>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/device/Device.h"
+
+namespace app {
+namespace {
+
+constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
+
+// Only this is touched inside the handler.
+volatile std::sig_atomic_t received = 0;
+
+std::array<struct sigaction, kQuitSignals.size()> previous{};
+std::array<bool, kQuitSignals.size()> installed{};
+
+extern "C" void OnQuitSignal(int signal) { received = signal; }
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case SIGINT: return "SIGINT";
+    default: return "a signal";
+  }
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals() {
+  received = 0;
+  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+    if (sigaction(kQuitSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    installed[i] = sigaction(kQuitSignals[i], &action, nullptr) == 0;
+  }
+}
+
+QuitSignals::~QuitSignals() {
+  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+    if (installed[i]) sigaction(kQuitSignals[i], &previous[i], nullptr);
+    installed[i] = false;
+  }
+}
+
+bool QuitSignals::Check(platform::Device& device) {
+  const int signal = received;
+  if (signal == 0) return false;
+  if (!device.QuitRequested()) {
+    platform::Debug::Log(std::string("Got ") + SignalName(signal) + "; quitting");
+    device.Quit();
+  }
+  return true;
+}
+
+}  // namespace app
