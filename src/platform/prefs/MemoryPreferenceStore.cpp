@@ -39,3 +39,13 @@ void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
 bool MemoryPreferenceStore::Save() { return true; }
 
 }  // namespace platform
+
+namespace platform {
+
+PreferenceStore::Kind MemoryPreferenceStore::KindOf(std::string_view key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return Kind::Absent;
+  return std::holds_alternative<int>(found->second) ? Kind::Int : Kind::Text;
+}
+
+}  // namespace platform

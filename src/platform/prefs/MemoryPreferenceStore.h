@@ -18,6 +18,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
   bool HasKey(std::string_view key) const override;
+  Kind KindOf(std::string_view key) const override;
 
   // Writes.
   void SetInt(std::string_view key, int value) override;

@@ -34,6 +34,8 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
+PreferenceStore::Kind PlayerPrefs::KindOf(std::string_view key) { return Store().KindOf(key); }
+
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {

@@ -23,6 +23,7 @@ class PlayerPrefs {
   static int GetInt(std::string_view key, int defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static bool HasKey(std::string_view key);
+  static PreferenceStore::Kind KindOf(std::string_view key);
 
   // Writes.
   static void SetInt(std::string_view key, int value);

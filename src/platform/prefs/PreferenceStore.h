@@ -3,6 +3,7 @@
 // Reads of absent keys give the caller's default; writes are visible at once;
 // Save() writes every change since the last save in one go.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,18 @@ class PreferenceStore {
   virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // What the key holds. Stores override it to answer without a read of the
+  // wrong type; this one tells them apart by reads with two unlikely defaults each.
+  enum class Kind { Absent, Int, Text, Unreadable };
+  virtual Kind KindOf(std::string_view key) const {
+    if (!HasKey(key)) return Kind::Absent;
+    if (GetInt(key, std::numeric_limits<int>::min()) != std::numeric_limits<int>::min() ||
+        GetInt(key, std::numeric_limits<int>::max()) != std::numeric_limits<int>::max()) {
+      return Kind::Int;
+    }
+    if (GetString(key, "\x01-") != "\x01-" || GetString(key, "\x02-") != "\x02-") return Kind::Text;
+    return Kind::Unreadable;
+  }
 
   // Writes: visible to the next read at once, persisted by the next Save().
   virtual void SetInt(std::string_view key, int value) = 0;

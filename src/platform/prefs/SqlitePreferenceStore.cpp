@@ -1,9 +1,13 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -107,6 +111,29 @@ bool Exists(const fs::path& path) {
   return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
+// The process holding a write lock on `path`'s bytes [start, start + length), or 0.
+pid_t WriteLockHolder(const fs::path& path, off_t start, off_t length) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct flock probe {};
+  probe.l_type = F_RDLCK;  // meets only write locks
+  probe.l_whence = SEEK_SET;
+  probe.l_start = start;
+  probe.l_len = length;
+  const bool asked = fcntl(fd, F_GETLK, &probe) == 0;
+  ::close(fd);
+  return asked && probe.l_type != F_UNLCK ? probe.l_pid : 0;
+}
+
+// Another process writing to the store: SQLite's write lock in the -shm file
+// (WAL mode), else its reserved byte in the file itself (rollback journal).
+pid_t StoreWriter(const fs::path& file) {
+  constexpr off_t kWalWriteLock = 120;
+  constexpr off_t kReservedByte = 0x40000001;
+  if (const pid_t pid = WriteLockHolder(fs::path(file.string() + "-shm"), kWalWriteLock, 1)) return pid;
+  return WriteLockHolder(file, kReservedByte, 1);
+}
+
 // A name beside `file` that no file (nor its -wal/-shm) holds yet.
 fs::path FreeAsideName(const fs::path& file) {
   const std::string base = file.string() + ".corrupt-" + LocalTimeStamp();
@@ -144,7 +171,7 @@ fs::path MoveAside(const fs::path& file, std::string& detail) {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& file, Options options) {
   // Absolute, so a name such as "file:..." is never read as a URI.
   std::error_code error;
   const fs::path path = fs::absolute(file, error);
@@ -155,7 +182,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
   }
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, options));
     std::string detail;
     OpenProblem problem = store->Connect(detail);
     if (problem == OpenProblem::None) problem = store->Examine(detail);
@@ -185,7 +212,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
   return std::make_unique<MemoryPreferenceStore>();
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Options options)
+    : file_(std::move(file)), options_(options) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   sqlite3_finalize(upsert_);
@@ -200,6 +228,13 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& d
     detail = "it is not a regular file";
     return OpenProblem::Unusable;
   }
+  for (std::string_view suffix : {"-wal", "-shm"}) {
+    const fs::path sibling = WithSuffix(file_, suffix);
+    if (Exists(sibling) && !fs::is_regular_file(sibling, error)) {
+      detail = fmt::format("{} beside it is not a regular file", sibling.string());
+      return OpenProblem::Unusable;
+    }
+  }
   fs::create_directories(file_.parent_path(), error);
   if (error) {
     detail = fmt::format("its folder cannot be made ({})", error.message());
@@ -208,15 +243,17 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& d
 
   int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    detail = ErrorText(db_, rc);
+    detail = Cause(rc);
     return OpenProblem::Unusable;
   }
   sqlite3_extended_result_codes(db_, 1);
+  // Another copy of the game on the same file: wait for its write, within bounds.
+  sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   // Until the file has passed its checks, closing must neither replay its WAL
   // into it nor delete that WAL: a bad file is moved aside exactly as found.
   KeepJournalOnClose(true);
   if (sqlite3_db_readonly(db_, "main") == 1) {
-    detail = "it can only be read";
+    detail = Cause(SQLITE_READONLY);
     return OpenProblem::Unusable;
   }
   return OpenProblem::None;
@@ -227,7 +264,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Examine(std::string& d
   std::string verdict;
   int rc = StepText(db_, "PRAGMA quick_check", verdict);
   if (rc != SQLITE_ROW) {
-    detail = ErrorText(db_, rc);
+    detail = Cause(rc);
     return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
   }
   if (verdict != "ok") {
@@ -252,7 +289,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Settle(std::string& de
   std::string mode;
   int rc = StepText(db_, "PRAGMA journal_mode=WAL", mode);
   if (rc != SQLITE_ROW) {
-    detail = ErrorText(db_, rc);
+    detail = Cause(rc);
     return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
   }
   if (mode != "wal") {
@@ -260,7 +297,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Settle(std::string& de
   }
   rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    detail = ErrorText(db_, rc);
+    detail = Cause(rc);
     return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
   }
   if (upsert_) return OpenProblem::None;
@@ -290,7 +327,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Prepare(std::string& d
 SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::SchemaProblem(int rc, std::string& detail) {
   const bool badSchema = (rc & 0xff) == SQLITE_ERROR;
   detail = badSchema ? fmt::format("its prefs table cannot be used: {}", ErrorText(db_, rc))
-                     : ErrorText(db_, rc);
+                     : Cause(rc);
   return badSchema || IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
 }
 
@@ -330,19 +367,58 @@ void SqlitePreferenceStore::KeepRow(sqlite3_stmt* row) {
   values_.insert_or_assign(std::move(key), Unreadable{});
 }
 
+// What went wrong, in the words of the cause a player can act on.
+std::string SqlitePreferenceStore::Cause(int rc) const {
+  const std::string sqlite = ErrorText(db_, rc);
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+    const pid_t writer = StoreWriter(file_);
+    const std::string who = writer != 0 ? fmt::format("process {}", writer) : std::string("another process");
+    return fmt::format("the store is locked by {} (another copy of the game?) for longer than {} ms ({})", who,
+                       options_.busyTimeoutMs, sqlite);
+  }
+  if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM) {
+    const fs::path folder = file_.parent_path();
+    if (::access(folder.c_str(), W_OK) != 0) {
+      return fmt::format("the folder {} is not writable: {} ({})", folder.string(), std::strerror(errno), sqlite);
+    }
+    if (Exists(file_) && ::access(file_.c_str(), W_OK) != 0) {
+      return fmt::format("the file is not writable: {} ({})", std::strerror(errno), sqlite);
+    }
+  }
+  return sqlite;
+}
+
+void SqlitePreferenceStore::WarnWrongType(std::string_view key, const char* stored, const char* read) const {
+  if (wrongTypeWarned_.find(key) != wrongTypeWarned_.end()) return;
+  wrongTypeWarned_.emplace(key);
+  Debug::LogWarning(fmt::format("preferences: key {:?} in {} holds {} where {} is read; it reads as the default",
+                                key, file_.string(), stored, read));
+}
+
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
   auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&found->second);
-  return value ? *value : defaultValue;
+  if (const int* value = std::get_if<int>(&found->second)) return *value;
+  if (std::holds_alternative<std::string>(found->second)) WarnWrongType(key, "text", "an integer");
+  return defaultValue;
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key,
                                              std::string_view defaultValue) const {
   auto found = values_.find(key);
   if (found == values_.end()) return std::string(defaultValue);
-  const std::string* value = std::get_if<std::string>(&found->second);
-  return value ? *value : std::string(defaultValue);
+  if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
+  if (std::holds_alternative<int>(found->second)) WarnWrongType(key, "an integer", "text");
+  return std::string(defaultValue);
+}
+
+PreferenceStore::Kind SqlitePreferenceStore::KindOf(std::string_view key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return Kind::Absent;
+  if (std::holds_alternative<int>(found->second)) return Kind::Int;
+  if (std::holds_alternative<std::string>(found->second)) return Kind::Text;
+  return Kind::Unreadable;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -396,12 +472,12 @@ bool SqlitePreferenceStore::Save() {
 bool SqlitePreferenceStore::WriteTransaction(std::string& detail) {
   // IMMEDIATE takes the write lock up front, so a busy file fails before any write.
   if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-    detail = ErrorText(db_, rc);
+    detail = Cause(rc);
     return false;
   }
   if (!WritePending(detail)) return false;
   if (int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-    detail = ErrorText(db_, rc);
+    detail = Cause(rc);
     return false;
   }
   return true;
@@ -411,7 +487,7 @@ bool SqlitePreferenceStore::WritePending(std::string& detail) {
   if (clearAll_) {
     ResetOnExit reset(eraseAll_);
     if (int rc = sqlite3_step(eraseAll_); rc != SQLITE_DONE) {
-      detail = ErrorText(db_, rc);
+      detail = Cause(rc);
       return false;
     }
   }
@@ -430,7 +506,7 @@ bool SqlitePreferenceStore::WritePending(std::string& detail) {
       }
     }
     if (int rc = sqlite3_step(statement); rc != SQLITE_DONE) {
-      detail = fmt::format("{} (writing key {:?})", ErrorText(db_, rc), key);
+      detail = fmt::format("{} (writing key {:?})", Cause(rc), key);
       return false;
     }
   }

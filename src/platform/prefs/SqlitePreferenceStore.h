@@ -5,6 +5,9 @@
 // corrupt file is moved aside (never deleted) and a fresh one started, and a
 // path that cannot be used at all gives a memory store instead. Changes not
 // saved when the store closes are dropped; the app flushes on a clean quit.
+// Several copies of the game may share the file: an open or a save waits a
+// bounded time for another's write, and a failure names its real cause (the
+// folder not writable, the lock held by process N).
 
 #include <filesystem>
 #include <map>
@@ -25,16 +28,23 @@ class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opening: the store kept in `file` (parent folders are made), or a memory
   // store when the file cannot be used. Never null.
-  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  struct Options {
+    // How long an open or a save waits for another copy of the game writing to the same file.
+    int busyTimeoutMs = 3000;
+  };
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file, Options options);
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file) { return Open(file, Options{}); }
 
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-  // Reads, from memory. A stored value the game cannot use reads as the default.
+  // Reads, from memory. A stored value the game cannot use reads as the
+  // default; one of the other type does too, with one warning per key.
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
   bool HasKey(std::string_view key) const override;
+  Kind KindOf(std::string_view key) const override;
 
   // Writes, pending until the next Save().
   void SetInt(std::string_view key, int value) override;
@@ -51,7 +61,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   using Value = std::variant<Unreadable, int, std::string>;
   enum class OpenProblem { None, Corrupt, Unusable };
 
-  explicit SqlitePreferenceStore(std::filesystem::path file);
+  SqlitePreferenceStore(std::filesystem::path file, Options options);
 
   // Opening steps; each says what went wrong in `detail`.
   OpenProblem Connect(std::string& detail);
@@ -67,8 +77,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool WriteTransaction(std::string& detail);
   bool WritePending(std::string& detail);
   void MarkDirty(std::string_view key);
+  std::string Cause(int rc) const;
+  void WarnWrongType(std::string_view key, const char* stored, const char* read) const;
 
   std::filesystem::path file_;
+  Options options_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
@@ -76,6 +89,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;  // keys set or deleted since the last Save
   bool clearAll_ = false;                      // DeleteAll since the last Save
+  mutable std::set<std::string, std::less<>> wrongTypeWarned_;
 };
 
 }  // namespace platform

@@ -35,6 +35,7 @@ std::vector<ScriptCommand> CoreScriptCommands::Commands() {
       Row("expect text", "expect text PATH \"TEXT\"", &Self::ExpectText),
       Row("expect pref", "expect pref KEY VALUE", &Self::ExpectPref),
       Row("set pref int|string", "set pref int|string KEY VALUE", &Self::SetPref),
+      Row("save prefs", "save prefs", &Self::SavePrefs),
       Row("mark log", "mark log", &Self::MarkLog),
       Row("expect log", "expect log \"TEXT\"", &Self::ExpectLog),
       Row("expect no log", "expect no log \"TEXT\"", &Self::ExpectNoLog),
@@ -126,11 +127,8 @@ bool CoreScriptCommands::ExpectPref(const Words& words, std::string& reason) {
     reason = "\"" + key + "\" is not stored";
     return false;
   }
-  // A string read of an integer key gives the default, so an impossible
-  // default tells the two types apart.
-  static const std::string kNotText = std::string("\x01not text\x01");
-  const std::string text = PlayerPrefs::GetString(key, kNotText);
-  const std::string stored = text != kNotText ? text : std::to_string(PlayerPrefs::GetInt(key));
+  const bool isText = PlayerPrefs::KindOf(key) == PreferenceStore::Kind::Text;
+  const std::string stored = isText ? PlayerPrefs::GetString(key) : std::to_string(PlayerPrefs::GetInt(key));
   if (stored == words[3]) return true;
   reason = "\"" + key + "\" holds \"" + stored + "\"";
   return false;
@@ -149,6 +147,13 @@ bool CoreScriptCommands::SetPref(const Words& words, std::string& reason) {
   }
   PlayerPrefs::SetInt(words[3], value);
   return true;
+}
+
+bool CoreScriptCommands::SavePrefs(const Words& words, std::string& reason) {
+  if (words.size() != 2) return false;
+  if (PlayerPrefs::Save()) return true;
+  reason = "the store could not save (the log says why); the changes stay pending";
+  return false;
 }
 
 bool CoreScriptCommands::MarkLog(const Words& words, std::string& /*reason*/) {

@@ -33,6 +33,7 @@ class CoreScriptCommands final : public ScriptCommands {
   bool ExpectText(const Words& words, std::string& reason);
   bool ExpectPref(const Words& words, std::string& reason);
   bool SetPref(const Words& words, std::string& reason);
+  bool SavePrefs(const Words& words, std::string& reason);
   bool MarkLog(const Words& words, std::string& reason);
   bool ExpectLog(const Words& words, std::string& reason);
   bool ExpectNoLog(const Words& words, std::string& reason);

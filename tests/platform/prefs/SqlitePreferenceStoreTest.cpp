@@ -269,15 +269,16 @@ TEST_P(SqliteOddRow, IsLeftInTheFileUntilTheGameWritesThatKey) {
 INSTANTIATE_TEST_SUITE_P(Values, SqliteOddRow, ::testing::ValuesIn(kOddRows),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(SqliteStore, TextUnderAKeyReadAsIntGivesTheDefaultWithoutAWarning) {
+TEST_F(SqliteStore, TextUnderAKeyReadAsIntGivesTheDefaultWithOneWarning) {
   RawDb(file()).Exec(
       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
       "INSERT INTO prefs VALUES('PlayerTotalCash', 'lots')");
   LogCapture capture;
   auto store = Open();
   EXPECT_EQ(store->GetInt("PlayerTotalCash", 0), 0);
+  EXPECT_EQ(store->GetInt("PlayerTotalCash", 0), 0);
   EXPECT_EQ(store->GetString("PlayerTotalCash"), "lots");
-  EXPECT_EQ(capture.Count("PlayerTotalCash"), 0u);
+  EXPECT_EQ(capture.Count("PlayerTotalCash"), 1u);
 }
 
 TEST_F(SqliteStore, ARowWhoseKeyIsNotTextIsSkippedWithAWarning) {

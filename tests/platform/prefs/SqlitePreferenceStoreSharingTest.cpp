@@ -1,0 +1,151 @@
+// The store when it is not alone: another process holding the write lock,
+// a wrong-typed stored value, a broken journal beside the file.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/core/LogCapture.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using platform::SqlitePreferenceStore;
+
+// A second process that takes the store's write lock and holds it until told to let go.
+class LockingProcess {
+ public:
+  explicit LockingProcess(const std::filesystem::path& file) {
+    int locked[2];
+    int release[2];
+    if (pipe(locked) != 0 || pipe(release) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      sqlite3* db = nullptr;
+      char byte = 0;
+      const bool holding = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                           sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      byte = holding ? 'y' : 'n';
+      (void)!write(locked[1], &byte, 1);
+      (void)!read(release[0], &byte, 1);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      _exit(0);
+    }
+    close(locked[1]);
+    close(release[0]);
+    release_ = release[1];
+    char answer = 0;
+    holding_ = read(locked[0], &answer, 1) == 1 && answer == 'y';
+    close(locked[0]);
+  }
+  ~LockingProcess() { Release(); }
+  LockingProcess(const LockingProcess&) = delete;
+  LockingProcess& operator=(const LockingProcess&) = delete;
+
+  bool holding() const { return holding_; }
+  pid_t pid() const { return pid_; }
+  void Release() {
+    if (pid_ <= 0) return;
+    const char byte = 'x';
+    (void)!write(release_, &byte, 1);
+    close(release_);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holding_ = false;
+};
+
+TEST(SqliteStoreSharing, ALockHeldByAnotherProcessNamesItAndTheChangeIsSavedAtTheNextSave) {
+  testsupport::TempDir dir("hunt-prefs-lock");
+  const auto file = dir.path() / "prefs.sqlite3";
+  auto store = SqlitePreferenceStore::Open(file, {.busyTimeoutMs = 50});
+  store->SetInt("Kept", 7);
+  ASSERT_TRUE(store->Save());
+
+  LockingProcess other(file);
+  ASSERT_TRUE(other.holding());
+  platform::LogCapture log;
+  store->SetInt("Pending", 1);
+  EXPECT_FALSE(store->Save());
+  EXPECT_TRUE(log.Contains("locked by process " + std::to_string(other.pid()))) << log.Texts().front();
+  EXPECT_TRUE(log.Contains("they stay pending for the next save"));
+
+  other.Release();
+  EXPECT_TRUE(store->Save());
+  store.reset();
+  auto reopened = SqlitePreferenceStore::Open(file);
+  EXPECT_EQ(reopened->GetInt("Pending"), 1);
+  EXPECT_EQ(reopened->GetInt("Kept"), 7);
+}
+
+TEST(SqliteStoreSharing, ASaveWaitsForAShortLockAndSucceeds) {
+  testsupport::TempDir dir("hunt-prefs-wait");
+  const auto file = dir.path() / "prefs.sqlite3";
+  auto store = SqlitePreferenceStore::Open(file, {.busyTimeoutMs = 10000});
+  ASSERT_TRUE(store->Save());
+  LockingProcess other(file);
+  ASSERT_TRUE(other.holding());
+  store->SetInt("AfterTheWait", 3);
+  // The other copy lets go while this save waits: it must not fail.
+  std::thread letGo([&other] { other.Release(); });
+  EXPECT_TRUE(store->Save());
+  letGo.join();
+}
+
+TEST(SqliteStoreSharing, AnIntegerReadAsTextWarnsOnceAndAskingItsKindDoesNot) {
+  testsupport::TempDir dir("hunt-prefs-type");
+  const auto file = dir.path() / "prefs.sqlite3";
+  {
+    auto store = SqlitePreferenceStore::Open(file);
+    store->SetString("CurrentLevel", "three");
+    store->SetInt("Name", 4);
+    ASSERT_TRUE(store->Save());
+  }
+  auto store = SqlitePreferenceStore::Open(file);
+  platform::LogCapture log;
+  EXPECT_EQ(store->GetString("Name", "x"), "x");
+  EXPECT_EQ(store->GetString("Name", "x"), "x");
+  EXPECT_EQ(log.Count("\"Name\""), 1U);
+  EXPECT_TRUE(log.Contains("holds an integer where text is read"));
+  EXPECT_EQ(store->GetInt("CurrentLevel", 1), 1);
+  EXPECT_EQ(store->KindOf("CurrentLevel"), platform::PreferenceStore::Kind::Text);
+  EXPECT_EQ(log.Lines().size(), 2U) << "asking what a key holds is no wrong read";
+}
+
+TEST(SqliteStoreSharing, AJournalThatIsAFolderIsNamedAtOpen) {
+  testsupport::TempDir dir("hunt-prefs-shm");
+  const auto file = dir.path() / "prefs.sqlite3";
+  SqlitePreferenceStore::Open(file).reset();
+  std::filesystem::create_directory(dir.path() / "prefs.sqlite3-shm");
+  platform::LogCapture log;
+  auto store = SqlitePreferenceStore::Open(file);
+  EXPECT_TRUE(log.Contains((dir.path() / "prefs.sqlite3-shm").string() + " beside it is not a regular file"))
+      << log.Texts().front();
+}
+
+TEST(SqliteStoreSharing, AFolderThatCannotBeWrittenIsNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  testsupport::TempDir dir("hunt-prefs-ro");
+  const auto folder = dir.path() / "store";
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  platform::LogCapture log;
+  auto store = SqlitePreferenceStore::Open(folder / "prefs.sqlite3");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(log.Contains("the folder " + folder.string() + " is not writable")) << log.Texts().front();
+}
+
+}  // namespace
