@@ -15,6 +15,7 @@
 #include "shell/FacebookPage.h"
 #include "shell/Game_UIManager.h"
 #include "shell/Menu_Managerss.h"
+#include "shell/MoreGame.h"
 #include "shell/MoreGamesScreen.h"
 #include "shell/PrivacyPolicy.h"
 #include "shell/QuitGame_Manager.h"
@@ -28,7 +29,6 @@ namespace scenes {
 namespace {
 
 constexpr int kDialogSortingOrder = 10;
-constexpr std::size_t kMoreGameSlots = 4;
 constexpr float kPopInFrom = 0.6F;
 constexpr float kPopInSeconds = 0.25F;
 const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
@@ -127,9 +127,9 @@ platform::GameObject& BuildMoreGamesDialog(platform::GameObject& canvas) {
   UiBuilder::Button(*dialog.box, "CloseButton", Right(), "Close", On(ref, &game::_MoreGames::btnNo));
   auto& screen = dialog.box->AddComponent<game::MoreGamesScreen>();
   platform::Ref<game::MoreGamesScreen> screenRef(&screen);
-  for (std::size_t i = 0; i < kMoreGameSlots; ++i) {
+  for (std::size_t i = 0; i < game::MoreGame::kShownSlots; ++i) {
     const float x = -270.0F + 180.0F * static_cast<float>(i);
-    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), UiBuilder::At({0.5F, 0.4F}, {x, 0}, {150, 90}),
+    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), UiBuilder::At({0.5F, 0.4F}, {x, 0}, {game::MoreGame::kSlotWidth, game::MoreGame::kSlotHeight}),
                                    "Game " + std::to_string(i + 1), [screenRef, i] {
                                      if (screenRef) screenRef->OpenGame(i);
                                    });

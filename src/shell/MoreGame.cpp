@@ -1,8 +1,9 @@
 #include "shell/MoreGame.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/net/ImageDecoder.h"
+#include "platform/net/ImageDecodeJob.h"
 #include "platform/net/WebRequest.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "shell/SheetDataConnector.h"
@@ -47,20 +48,24 @@ void MoreGame::DownloadImages() {
 platform::Routine MoreGame::Download(std::string url, std::size_t index) {
   platform::Debug::Log("ImageURL:" + url);
   if (!IsWebAddress(url)) co_return;
+  // No slot shows it, so it is neither fetched nor kept.
+  if (index >= kShownSlots) co_return;
   platform::WebRequest::Limits limits;
   limits.maxBytes = kMaxImageBytes;
   auto request = platform::WebRequest::Get(url, limits);
   co_await platform::WaitFor{request};
   if (!request->succeeded()) co_return;
-  std::string error;
   platform::ImageDecoder::Limits imageLimits;
   imageLimits.maxBytes = kMaxImageBytes;
-  auto image = platform::ImageDecoder::Decode(request->text(), imageLimits, error);
-  if (!image) {
-    platform::Debug::LogWarning("MoreGame: image " + std::to_string(index) + ": " + error);
+  auto decode = platform::ImageDecodeJob::Start(request->text(), imageLimits, {kSlotWidth, kSlotHeight},
+                                                platform::Engine::Current().mainThreadQueue());
+  request.reset();
+  co_await platform::WaitFor{decode};
+  if (!decode->image()) {
+    platform::Debug::LogWarning("MoreGame: image " + std::to_string(index) + ": " + decode->error());
     co_return;
   }
-  if (index < moreGameImage.size()) moreGameImage[index] = std::move(image);
+  if (index < moreGameImage.size()) moreGameImage[index] = decode->image();
 }
 
 std::vector<std::string> MoreGame::Split(const std::string& joined) {

@@ -1,7 +1,9 @@
 #pragma once
 // The more-games feed of the whole run: starts the remote-values fetch on its
 // object and, a few seconds later, downloads the promoted games' images into
-// memory from the addresses the preferences hold at that moment.
+// memory from the addresses the preferences hold at that moment. Only the
+// pictures of the slots the more-games screen shows are fetched; each is
+// decoded off the main thread and shrunk to its slot.
 
 #include <memory>
 #include <string>
@@ -21,6 +23,11 @@ class MoreGame : public platform::Behaviour {
   static constexpr std::string_view MoreGameLink = StoredKeys::MoreGamesLinks;
   static constexpr std::string_view MoreGameImageLink = StoredKeys::MoreGameImageLink;
   static constexpr std::string_view Version = StoredKeys::Version;
+
+  // The more-games screen's slots: how many, and the size each shows its picture at.
+  static constexpr std::size_t kShownSlots = 4;
+  static constexpr int kSlotWidth = 150;
+  static constexpr int kSlotHeight = 90;
 
   int moreGameLoadingTime = 8;
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <stb_image_write.h>
 
 #include "RemoteValuesService.h"
 #include "platform/core/GameObject.h"
@@ -61,6 +62,15 @@ class HostileServer {
   std::atomic<bool> listenEnded_{false};
   std::thread thread_;
 };
+
+std::string SolidPng(int width, int height) {
+  const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4U, 90);
+  std::string png;
+  stbi_write_png_to_func(
+      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+      &png, width, height, 4, pixels.data(), width * 4);
+  return png;
+}
 
 class FeedTest : public ::testing::Test {
  protected:
@@ -341,6 +351,55 @@ TEST_F(FeedTest, ATrailingCommaYieldsALastEmptyEntryAndMissingImagesStayEmpty) {
   EXPECT_EQ(game::MoreGame::MoreGameLinks, (std::vector<std::string>{"https://a.example/1", ""}));
   ASSERT_EQ(game::MoreGame::moreGameImage.size(), 2U);
   EXPECT_FALSE(game::MoreGame::moreGameImage[1]) << "only web addresses are fetched";
+}
+
+// Starts the feed's downloads of these picture addresses and runs frames until the shown slots
+// have their pictures (bounded by wall time, never slept).
+void DownloadUntilShown(testsupport::TestEngine& t, const std::string& images, std::size_t shown) {
+  t.prefs.SetString("MoreGamesLinks", "https://a.example/1");
+  t.prefs.SetString("MoreGameImageLink", images);
+  game::MoreGame::instance->DownloadImages();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  auto loaded = [shown] {
+    const auto& pictures = game::MoreGame::moreGameImage;
+    if (pictures.size() < shown) return false;
+    for (std::size_t i = 0; i < shown; ++i) {
+      if (!pictures[i]) return false;
+    }
+    return true;
+  };
+  while (!loaded() && std::chrono::steady_clock::now() < deadline) t.Tick();
+  ASSERT_TRUE(loaded());
+}
+
+TEST_F(FeedTest, OfManyPicturesOnlyThoseOfTheShownSlotsAreFetchedAndKept) {
+  Serve("[" + kOurRow + "]");
+  imageDelay = 3600;
+  OpenFeed(LocalUrl(), kPassword, 1.0e6F, true);
+  Settle();
+  std::string images;
+  for (int i = 0; i < 10; ++i) images += (i == 0 ? "" : ",") + service->BaseUrl() + "/images/game" + std::to_string(i % 2 + 1) + ".png";
+  DownloadUntilShown(t, images, game::MoreGame::kShownSlots);
+  t.Tick(30);
+  const auto& pictures = game::MoreGame::moreGameImage;
+  ASSERT_EQ(pictures.size(), 10U);
+  for (std::size_t i = game::MoreGame::kShownSlots; i < pictures.size(); ++i) EXPECT_FALSE(pictures[i]) << i;
+  EXPECT_EQ(t.log.Count("ImageURL:"), 10U) << "every address is still logged";
+}
+
+TEST_F(FeedTest, ALargePictureArrivesShrunkToItsSlot) {
+  const std::string png = SolidPng(2048, 2048);
+  HostileServer server([&png](const httplib::Request&, httplib::Response& response) {
+    response.set_content(png, "image/png");
+  });
+  imageDelay = 3600;
+  OpenFeed("http://127.0.0.1:9/exec", kPassword, 1.0e6F, true);
+  t.Tick();
+  DownloadUntilShown(t, server.Url(), 1);
+  const auto& picture = *game::MoreGame::moreGameImage[0];
+  EXPECT_EQ(picture.width, game::MoreGame::kSlotWidth);
+  EXPECT_EQ(picture.height, game::MoreGame::kSlotHeight);
+  EXPECT_EQ(picture.rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4U);
 }
 
 }  // namespace

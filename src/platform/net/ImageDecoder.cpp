@@ -5,10 +5,17 @@
 
 #include <stb_image.h>
 
+#include "platform/net/ImageScaler.h"
+
 namespace platform {
 
 std::shared_ptr<const DecodedImage> ImageDecoder::Decode(std::string_view bytes, const Limits& limits,
                                                          std::string& error) {
+  return DecodeToFit(bytes, limits, 0, 0, error);
+}
+
+std::shared_ptr<const DecodedImage> ImageDecoder::DecodeToFit(std::string_view bytes, const Limits& limits,
+                                                              int boxWidth, int boxHeight, std::string& error) {
   if (bytes.empty()) {
     error = "no image data";
     return nullptr;
@@ -36,11 +43,7 @@ std::shared_ptr<const DecodedImage> ImageDecoder::Decode(std::string_view bytes,
     error = std::string("image cannot be decoded: ") + stbi_failure_reason();
     return nullptr;
   }
-  auto image = std::make_shared<DecodedImage>();
-  image->width = width;
-  image->height = height;
-  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U;
-  image->rgba.assign(pixels, pixels + size);
+  auto image = std::make_shared<DecodedImage>(ImageScaler::ShrinkToFit(pixels, width, height, boxWidth, boxHeight));
   stbi_image_free(pixels);
   return image;
 }

@@ -23,6 +23,10 @@ class ImageDecoder {
 
   // The image, or null with the reason in `error`.
   static std::shared_ptr<const DecodedImage> Decode(std::string_view bytes, const Limits& limits, std::string& error);
+  // The same, shrunk by a box filter to fit boxWidth x boxHeight; the full-size
+  // pixels are freed before this returns.
+  static std::shared_ptr<const DecodedImage> DecodeToFit(std::string_view bytes, const Limits& limits, int boxWidth,
+                                                         int boxHeight, std::string& error);
 };
 
 }  // namespace platform
