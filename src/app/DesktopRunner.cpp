@@ -111,6 +111,7 @@ bool DesktopRunner::Open() {
   if (!parts_->window.Open(window)) return false;
   parts_->renderer.Init(options_.dataDir / platform::FontAtlas::kFontFile);
   parts_->audio.Open();
+  parts_->audio.SetRecipes(options_.sounds);
   ApplyPlayerSettings();
   return true;
 }
@@ -139,6 +140,7 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   UpdateLookCapture();
   if (beforeFrame) beforeFrame();
   engine_.Frame(seconds);
+  parts_->audio.SetMuted(options_.soundsOn && !options_.soundsOn());
   parts_->audio.Update(platform::GlWorldRenderer::ViewCamera());
   Draw();
   parts_->window.Present();

@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/Runner.h"
+#include "platform/audio/SoundRecipe.h"
 #include "platform/prefs/DesktopSettings.h"
 #include "platform/render/gl/GlWindow.h"
 
@@ -31,6 +33,8 @@ class DesktopRunner final : public Runner {
     bool fixedStep = false;          // 1/60 s per frame and no vsync
     std::filesystem::path dataDir;  // the game's data folder (the UI font)
     platform::GlWindow::Api glApi = platform::GlWindow::Api::kAuto;
+    platform::SoundRecipes sounds;  // what the game's sounds are made from
+    std::function<bool()> soundsOn;  // the game's sound switch, asked every frame; empty: always on
   };
   static constexpr float kStep = 1.0F / 60.0F;
   static constexpr float kLongestStep = 0.1F;

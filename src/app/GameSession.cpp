@@ -19,6 +19,8 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/BuildList.h"
 #include "scenes/GameContent.h"
+#include "scenes/GameSounds.h"
+#include "shell/SoundToggle.h"
 
 namespace app {
 namespace {
@@ -108,6 +110,8 @@ bool GameSession::OpenDesktop() {
   } else {
     platform::Debug::LogError("settings: render.gl_api is \"" + api + "\"; expected auto, gl or es; using auto");
   }
+  options.sounds = scenes::GameSounds::Recipes(scenes::GameContent::LoadGuns());
+  options.soundsOn = &game::SoundToggle::SoundsOn;
   desktop_ = std::make_unique<DesktopRunner>(*engine_, *device_, ads_.get(), options);
   if (desktop_->Open()) return true;
   platform::Debug::LogWarning("The window could not be opened; running headless");

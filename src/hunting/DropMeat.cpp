@@ -1,6 +1,7 @@
 #include "hunting/DropMeat.h"
 
 #include "hunting/ToolPickup.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -19,6 +20,7 @@ void DropMeat::PlaceMeat() {
   // A template that cannot be built costs nothing from the stock.
   if (meat == nullptr) return;
   platform::Object::Destroy(meat, kMeatLifetime);
+  platform::AudioSource::PlayClipAtPoint(dropSound, at.position(), 0.8F, 0.0F, 1.0F, 1.0F, 500.0F);
   ToolBelt::Of(*playerComponent).meatInHand -= 1;
   ToolPickup::RefreshCounter(Tool::Meat, playerComponent.get());
 }

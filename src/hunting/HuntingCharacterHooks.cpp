@@ -1,5 +1,6 @@
 #include "hunting/HuntingCharacterHooks.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -31,6 +32,8 @@ void HuntingCharacterHooks::Trapped(platform::NpcAgent& agent, platform::Collide
   platform::Transform& trapTransform = trap.transform();
   const glm::vec3 position = trapTransform.position();
   platform::GameObject& trapObject = trap.gameObject();
+  // The trap snaps shut with its own sound.
+  if (auto* snap = trapObject.GetComponent<platform::AudioSource>()) snap->Play();
   platform::CharacterHealth* receiver = agent.health();
   if (receiver != nullptr) {
     receiver->ApplyDamage(10.0F, -agent.transform().forward(), position, &trapTransform, false, false, nullptr, 0.0F);

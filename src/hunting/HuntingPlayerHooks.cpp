@@ -1,6 +1,7 @@
 #include "hunting/HuntingPlayerHooks.h"
 
 #include "hunting/ToolPickup.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/PlayerController.h"
@@ -11,6 +12,8 @@ namespace game {
 void HuntingPlayerHooks::OnTriggerEnter(platform::PlayerController& player, platform::Collider& other) {
   if (!other.gameObject().CompareTag("trap")) return;
   platform::Debug::Log("SelfTrapped");
+  // The trap snaps shut with its own sound.
+  if (auto* snap = other.gameObject().GetComponent<platform::AudioSource>()) snap->Play();
   if (!player.invulnerable) player.ApplyDamage(10.0F, nullptr, false);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/GameContent.h"
+#include "scenes/GameSounds.h"
 
 namespace scenes {
 namespace {
@@ -44,7 +45,7 @@ const glm::vec4 kFriendlyShirt{0.2F, 0.35F, 0.8F, 1.0F};
 const glm::vec4 kFriendlySkin{0.93F, 0.76F, 0.6F, 1.0F};
 
 std::shared_ptr<const platform::AudioClip> HeadShotClip() {
-  static const auto clip = platform::AudioClip::Named("HeadShot", 0.8F);
+  static const auto clip = platform::AudioClip::Named(GameSounds::kHeadShot, 0.8F);
   return clip;
 }
 
@@ -138,6 +139,8 @@ platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, cons
   auto& health = root.AddComponent<platform::CharacterHealth>();
   health.hitPoints = recipe.hitPoints;
   health.maximumHitPoints = recipe.hitPoints;
+  health.hurtSound = GameSounds::Clip(recipe.friendly ? GameSounds::kFriendlyHurt : GameSounds::kMonsterHurt);
+  health.deathSound = GameSounds::Clip(GameSounds::kKill);
   auto hooks = std::make_unique<game::LevelCharacter>();
   hooks->isFriendly = recipe.friendly;
   hooks->characterNumber = recipe.characterNumber;
@@ -153,6 +156,10 @@ platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, cons
   agent.runSpeed = recipe.walkSpeed * 2.0F;
   agent.attackDamage = recipe.attackDamage;
   agent.canAttack = !recipe.friendly;
+  if (!recipe.friendly) {
+    agent.roarSound = GameSounds::Clip(GameSounds::kMonsterRoar);
+    agent.attackSound = GameSounds::Clip(GameSounds::kMonsterAttack);
+  }
   agent.standWatch = recipe.friendly && recipe.characterNumber % 2 == 0;
   agent.AddHooks(std::make_unique<game::HuntingCharacterHooks>());
   Body(root, agent, recipe.friendly);
@@ -176,6 +183,8 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   controller.AddHooks(std::make_unique<game::LevelPlayerHooks>());
   controller.AddHooks(std::make_unique<game::HuntingPlayerHooks>());
   player.AddComponent<game::ToolBelt>();
+  controller.footstepSound = GameSounds::Clip(GameSounds::kFootstep);
+  controller.hurtSound = GameSounds::Clip(GameSounds::kPlayerHurt);
 
   platform::GameObject& view = *platform::GameObject::Create("MainCamera", &player);
   view.SetTag("MainCamera");
@@ -194,6 +203,9 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   weapon.reloadTime = gun.reload;
   weapon.ammoInMagazine = gun.magazine;
   weapon.reserveAmmo = gun.reserve;
+  weapon.fireSound = GameSounds::Clip(GameSounds::ShotName(gun.name));
+  weapon.emptySound = GameSounds::Clip(GameSounds::kEmptyClick);
+  weapon.reloadSound = GameSounds::Clip(GameSounds::kReload);
   rack.currentWeapon = rack.AddWeapon(weapon);
 
   platform::GameObject& model = *platform::GameObject::Create("Gun", &weapons);

@@ -32,6 +32,12 @@ std::string StatsLine(const GunData& gun) {
   return line;
 }
 
+// The shop's buttons click only by the shop's own rule (its sounds()), never by the common one.
+void SilenceButtons(platform::GameObject& object) {
+  if (auto* button = object.GetComponent<platform::Button>()) button->clickSound = nullptr;
+  for (platform::Transform* child : object.transform().children()) SilenceButtons(child->gameObject());
+}
+
 // Runs `call` on the shop if it still exists; the click sound first.
 std::function<void()> OnShop(platform::Ref<game::WeaponSelection> shop, void (game::WeaponSelection::*call)()) {
   return [shop, call] {
@@ -152,6 +158,7 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   UiBuilder::Button(*noCash.Find("Box"), "OkButton", UiBuilder::At({0.5F, 0.0F}, {0, 60}, {220, 80}), "OK",
                     OnShop(ref, &game::WeaponSelection::OnClickNotEnoughCashOK));
   shop.notEnoughCash = &noCash;
+  SilenceButtons(panel);
   panel.SetActive(false);
   return panel;
 }

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "levels/DamageMarker.h"
 #include "levels/GamePenals_controler.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -41,6 +44,14 @@ platform::GameObject& Dialog(platform::GameObject& canvas, const char* name, con
   UiBuilder::Label(dialog, "Title", UiBuilder::At({0.5F, 0.9F}, {0, 0}, {640, 70}), title, 48);
   dialog.SetActive(false);
   return dialog;
+}
+
+// The dialog's sound each time it shows.
+void SoundOnShow(platform::GameObject& dialog, const char* clip) {
+  auto& source = dialog.AddComponent<platform::AudioSource>();
+  source.clip = GameSounds::Clip(clip);
+  source.spatialBlend = 0.0F;
+  source.playOnEnable = true;
 }
 
 platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec2 anchor, const char* caption) {
@@ -78,6 +89,7 @@ void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
   hud.continueButton = dialog.Find("ContinueButton");
   Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.22F}, {0, 0}, {280, 80}), "Replay", hud, {&Hud::OnCLickReplay});
   Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.22F}, {0, 0}, {280, 80}), "Home", hud, {&Hud::OnCLickHome});
+  SoundOnShow(dialog, GameSounds::kLevelLost);
   hud.gameOverDialog = &dialog;
 }
 
@@ -90,6 +102,7 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
   hud.nextLevelButton = dialog.Find("NextButton");
   Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.12F}, {0, 0}, {280, 70}), "Replay", hud, {&Hud::OnCLickReplay});
   Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.12F}, {0, 0}, {280, 70}), "Home", hud, {&Hud::OnCLickHome});
+  SoundOnShow(dialog, GameSounds::kLevelWon);
   hud.levelCompleteDialog = &dialog;
 }
 
@@ -116,6 +129,10 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
                                   {1.0F, 0.85F, 0.1F, 1.0F});
     hud.hudLevelStar.emplace_back(&star.gameObject());
   }
+  platform::Image& hurt = UiBuilder::Panel(bar, "DamageMarker", UiBuilder::At({0.5F, 1.0F}, {0, 0}, {0, 0}), {0.95F, 0.1F, 0.05F, 0.9F});
+  hurt.raycastTarget = false;
+  hurt.SetEnabled(false);
+  hurt.gameObject().AddComponent<game::DamageMarker>();
   // The reticle itself is drawn from the player's state; this marks its place for the camera views.
   UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0});
   Bind(bar, "PauseButton", UiBuilder::At({0.95F, kTopRow}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});

@@ -16,7 +16,7 @@
 #include "hunting/TrapSetUp.h"
 #include "hunting/pickupTrap.h"
 #include "levels/GamePenals_controler.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/PlayerController.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "scenes/GameMap.h"
+#include "scenes/GameSounds.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -61,8 +62,8 @@ std::shared_ptr<const platform::Sprite> Hand() {
 
 template <typename T>
 T& Sounds(T& pickup) {
-  pickup.pickupSound = platform::AudioClip::Named("pick-up");
-  pickup.fullSound = platform::AudioClip::Named("click");
+  pickup.pickupSound = GameSounds::Clip(GameSounds::kPickUp);
+  pickup.fullSound = GameSounds::Clip(GameSounds::kClick);
   return pickup;
 }
 
@@ -83,6 +84,8 @@ void BuildTrap(platform::GameObject& root, bool placed) {
     root.SetTag("trap");
     Box(root, glm::vec3(1.2F, 0.6F, 1.2F), true);
     root.AddComponent<game::TrapSetUp>();
+    auto& snap = root.AddComponent<platform::AudioSource>();
+    snap.clip = GameSounds::Clip(GameSounds::kTrapSnap);
   }
   platform::GameObject& handle = *platform::GameObject::Create("Handle", &root);
   handle.SetTag("Usable");
@@ -178,6 +181,7 @@ void ToolContent::Build(platform::PlayerController& player, game::GamePenals_con
   auto& meat = playerObject.AddComponent<game::DropMeat>();
   meat.meatToSpawn = "Meat";
   meat.spawnPosition = &spawn;
+  meat.dropSound = GameSounds::Clip(GameSounds::kMeatDrop);
   auto& trap = playerObject.AddComponent<game::DropTrap>();
   trap.trapToSpawn = "Trap";
   trap.spawnPosition = &spawn;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 
 namespace scenes {
 namespace {
@@ -51,6 +52,7 @@ platform::Button& UiBuilder::Button(platform::GameObject& parent, std::string na
   object.AddComponent<platform::Image>().color = kButtonColor;
   auto& button = object.AddComponent<platform::Button>();
   button.AddListener(std::move(onClick));
+  button.clickSound = GameSounds::Clip(GameSounds::kClick);
   Label(object, "Text", Fill(), label, 28);
   return button;
 }

@@ -12,7 +12,7 @@ void SoundToggle::Toggle() {
   ShowState();
 }
 
-bool SoundToggle::SoundsOn() { return platform::PlayerPrefs::GetString(kKey) == "True"; }
+bool SoundToggle::SoundsOn() { return !platform::PlayerPrefs::HasKey(kKey) || platform::PlayerPrefs::GetString(kKey) == "True"; }
 
 void SoundToggle::ShowState() {
   if (label) label->text = SoundsOn() ? "Sound: On" : "Sound: Off";

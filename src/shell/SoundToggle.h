@@ -1,6 +1,8 @@
 #pragma once
-// The main menu's sound switch: stores "Sounds" as "True" or "False" and shows
-// the state on its label.
+// The main menu's sound switch, which governs every sound of the game: with no
+// stored "Sounds" value sounds are on; switching off stores "False", switching
+// on stores "True". Its label shows the state. (The shop's click keeps its own
+// rule and plays only on a stored "True".)
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"

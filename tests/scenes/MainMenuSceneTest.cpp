@@ -18,6 +18,7 @@
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "shell/LoadingGame_Manager.h"
+#include "shell/SoundToggle.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -100,12 +101,18 @@ TEST_F(MainMenuSceneTest, TheQuitDialogStaysUsableWhileTheMainCanvasIsOff) {
   EXPECT_TRUE(Click("Canvas/MainMenu/PlayButton"));
 }
 
-TEST_F(MainMenuSceneTest, TheSoundButtonWritesTrueThenFalse) {
-  ASSERT_TRUE(Click("Canvas/MainMenu/SoundButton"));
-  EXPECT_EQ(t.prefs.GetString("Sounds"), "True");
-  EXPECT_EQ(Find("Canvas/MainMenu/SoundButton/Text")->GetComponent<platform::Text>()->text, "Sound: On");
+TEST_F(MainMenuSceneTest, TheSoundSwitchReadsOnUntilSwitchedOffThenStoresFalseThenTrue) {
+  const auto label = [this] { return Find("Canvas/MainMenu/SoundButton/Text")->GetComponent<platform::Text>()->text; };
+  EXPECT_FALSE(t.prefs.HasKey("Sounds"));
+  EXPECT_EQ(label(), "Sound: On");
   ASSERT_TRUE(Click("Canvas/MainMenu/SoundButton"));
   EXPECT_EQ(t.prefs.GetString("Sounds"), "False");
+  EXPECT_EQ(label(), "Sound: Off");
+  EXPECT_FALSE(game::SoundToggle::SoundsOn());
+  ASSERT_TRUE(Click("Canvas/MainMenu/SoundButton"));
+  EXPECT_EQ(t.prefs.GetString("Sounds"), "True");
+  EXPECT_EQ(label(), "Sound: On");
+  EXPECT_TRUE(game::SoundToggle::SoundsOn());
 }
 
 TEST_F(MainMenuSceneTest, TheSettingsButtonOpensThePanelWhoseButtonsStoreTheirValues) {

@@ -14,6 +14,10 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
 
 void AudioSource::Play() { PlayOneShot(clip); }
 
+void AudioSource::OnEnable() {
+  if (playOnEnable) Play();
+}
+
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<const AudioClip>& clip, const glm::vec3& position,
                                   float volume, float spatialBlend, float pitch, float minDistance,
                                   float maxDistance) {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays sounds. PlayClipAtPoint is the one-shot sound at a position; every
 // sound played is recorded (OneShotLog) so tests can check what was heard.
+// With playOnEnable the source plays its clip each time its object shows.
 
 #include <memory>
 
@@ -17,10 +18,12 @@ class AudioSource : public Component {
   std::shared_ptr<const AudioClip> clip;
   float volume = 1.0F;
   float spatialBlend = 1.0F;
+  bool playOnEnable = false;
 
   // Plays `clip` (or the source's own) once from this object's position.
   void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0F);
   void Play();
+  void OnEnable() override;
 
   // A one-shot sound at a position, with no source left behind.
   static void PlayClipAtPoint(const std::shared_ptr<const AudioClip>& clip, const glm::vec3& position,

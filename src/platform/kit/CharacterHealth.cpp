@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/Animator.h"
 #include "platform/kit/NavigationAgent.h"
@@ -35,8 +36,14 @@ void CharacterHealth::ApplyDamage(float damage, const glm::vec3& attackDir, cons
   // A dead body takes no more damage, so each death is reported once.
   if (dead()) return;
   hitPoints -= damage;
+  Play(dead() ? deathSound : hurtSound);
   Tell([this](CharacterHealthHooks& hooks) { hooks.AfterDamage(*this); });
   if (dead()) Die(attackDir, hitBody, bodyForce);
+}
+
+void CharacterHealth::Play(const std::shared_ptr<const AudioClip>& clip) const {
+  const glm::vec3 chest = transform().position() + glm::vec3(0.0F, 1.2F, 0.0F);
+  AudioSource::PlayClipAtPoint(clip, chest, 0.9F, 1.0F, 1.0F, 2.0F, 80.0F);
 }
 
 void CharacterHealth::Revive() {

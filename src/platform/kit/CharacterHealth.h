@@ -2,7 +2,8 @@
 // A character's damage receiver: hit points, apply-damage and death. A damage
 // to a receiver at 0 hit points or below is ignored, so death happens once per
 // life. At death the character's agent is disabled and the body falls over
-// and stays. The game adds its fields and hooks through CharacterHealthHooks.
+// and stays. The game adds its fields and hooks through CharacterHealthHooks,
+// and gives the sounds of a wound and of the death (either may be empty).
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace platform {
 
+struct AudioClip;
 class NpcAgent;
 class Rigidbody;
 class Transform;
@@ -22,6 +24,8 @@ class CharacterHealth : public Behaviour {
  public:
   float hitPoints = 100.0F;
   float maximumHitPoints = 100.0F;
+  std::shared_ptr<const AudioClip> hurtSound;
+  std::shared_ptr<const AudioClip> deathSound;
 
   // Damage from any source; see the hit boxes for what each source passes.
   void ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos, Transform* attacker,
@@ -56,6 +60,7 @@ class CharacterHealth : public Behaviour {
   void Die(const glm::vec3& attackDir, Rigidbody* hitBody, float bodyForce);
   template <typename Call>
   void Tell(Call call);
+  void Play(const std::shared_ptr<const AudioClip>& clip) const;
 
   std::vector<std::unique_ptr<CharacterHealthHooks>> hooks_;
   int deathCount_ = 0;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -31,6 +32,7 @@ constexpr float kPatrolTimeout = 12.0F;
 void NpcAgent::ReInitialise() {
   CancelInvoke("AttackHit");
   attackCooldown_ = 0.0F;
+  roared_ = false;
   state_ = NpcState::Idle;
   if (NavigationAgent* nav = navigation()) nav->Stop();
 }
@@ -123,7 +125,12 @@ void NpcAgent::Update() {
     senseTimer_ += kSenseInterval;
     if (canAttack && !huntPlayer && (CanHearPlayer() || CanSeePlayer())) huntPlayer = true;
   }
+  if (!huntPlayer) roared_ = false;
   if (huntPlayer && canAttack && player && !player->dead()) StepHunt(dt);
+}
+
+void NpcAgent::Play(const std::shared_ptr<const AudioClip>& clip, float volume) const {
+  AudioSource::PlayClipAtPoint(clip, transform().position() + glm::vec3(0.0F, kEyeHeight, 0.0F), volume, 1.0F, 1.0F, 2.0F, 80.0F);
 }
 
 void NpcAgent::StepHunt(float deltaTime) {
@@ -133,6 +140,10 @@ void NpcAgent::StepHunt(float deltaTime) {
   const float distance = glm::length(glm::vec2(target.x - here.x, target.z - here.z));
   attackCooldown_ -= deltaTime;
   speedAmt = isInjured ? injuredSpeed : runSpeed;
+  if (!roared_) {
+    roared_ = true;
+    Play(roarSound, 1.0F);
+  }
   if (distance > attackRange) {
     state_ = NpcState::Hunt;
     if (nav != nullptr) {
@@ -149,6 +160,7 @@ void NpcAgent::StepHunt(float deltaTime) {
   attackFinished = false;
   attackCooldown_ = attackInterval;
   SetAnim(NpcAnim::Attack);
+  Play(attackSound, 0.9F);
   Invoke("AttackHit", kSwingTime, [this] {
     attackFinished = true;
     if (!player || hideFromPlayer || !huntPlayer) return;

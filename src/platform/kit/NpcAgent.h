@@ -5,7 +5,8 @@
 // player, and nothing about the player matters while hideFromPlayer is set.
 // It drives a NavigationAgent (pace) and an Animator ("AnimState").
 // Friendlies use the same agent with attacks off. What its body runs into
-// (triggers, collisions) goes to its NpcAgentHooks.
+// (triggers, collisions) goes to its NpcAgentHooks. The game gives its sounds:
+// a roar when the hunt starts and a cry with each attack.
 
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 
 namespace platform {
 
+struct AudioClip;
 class Animator;
 class CharacterHealth;
 class Collider;
@@ -59,6 +61,9 @@ class NpcAgent : public Behaviour {
   bool isInjured = false;
   float resetTime = 10.0F;
 
+  std::shared_ptr<const AudioClip> roarSound;
+  std::shared_ptr<const AudioClip> attackSound;
+
   // The player it hunts; found at start when empty.
   Ref<PlayerController> player;
 
@@ -98,6 +103,7 @@ class NpcAgent : public Behaviour {
   Routine Behave();
   void StepHunt(float deltaTime);
   void SetAnim(NpcAnim anim);
+  void Play(const std::shared_ptr<const AudioClip>& clip, float volume) const;
 
   NpcState state_ = NpcState::Idle;
   RoutineId routine_ = 0;
@@ -105,6 +111,7 @@ class NpcAgent : public Behaviour {
   float attackCooldown_ = 0.0F;
   float senseTimer_ = 0.0F;
   int waypoint_ = 0;
+  bool roared_ = false;  // this hunt's roar was heard
   // Siblings looked up once when enabled; the crowd asks for them every frame.
   NavigationAgent* navigation_ = nullptr;
   Animator* animator_ = nullptr;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/kit/IPickup.h"
 #include "platform/kit/LookInput.h"
+#include "platform/kit/NpcAgent.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
@@ -61,6 +63,10 @@ void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMe
   if (dead() || invulnerable) return;
   const float before = hitPoints;
   hitPoints -= damage;
+  ++damageCount_;
+  lastDamageHadAttacker_ = attacker != nullptr;
+  if (attacker != nullptr) lastAttackerPosition_ = attacker->transform().position();
+  AudioSource::PlayClipAtPoint(hurtSound, transform().position(), 0.9F, 0.0F, 1.0F, 1.0F, 500.0F);
   Tell([&](PlayerControllerHooks& hooks) { hooks.OnDamaged(*this, attacker, before); });
   if (dead()) Die();
 }
@@ -151,7 +157,9 @@ void PlayerController::Walk(float deltaTime) {
   if (Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow)) wish.z -= 1.0F;
   if (Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow)) wish.x += 1.0F;
   if (Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow)) wish.x -= 1.0F;
-  const float speed = Input::GetKey(KeyCode::LeftShift) ? runSpeed : walkSpeed;
+  const bool running = Input::GetKey(KeyCode::LeftShift);
+  const float speed = running ? runSpeed : walkSpeed;
+  Step(glm::length(wish) > 0.0F, running, deltaTime);
   glm::vec3 velocity(0.0F);
   if (glm::length(wish) > 0.0F) {
     wish = glm::normalize(wish);
@@ -163,6 +171,20 @@ void PlayerController::Walk(float deltaTime) {
     return;
   }
   transform().Translate(velocity * deltaTime);
+}
+
+// The first step sounds as soon as the player sets off; standing still resets the pace.
+void PlayerController::Step(bool moving, bool running, float deltaTime) {
+  if (!moving) {
+    stepTimer_ = 0.0F;
+    return;
+  }
+  stepTimer_ -= deltaTime;
+  if (stepTimer_ > 0.0F) return;
+  stepTimer_ = running ? runStepInterval : walkStepInterval;
+  ++stepsTaken_;
+  const glm::vec3 feet = transform().position();
+  AudioSource::PlayClipAtPoint(footstepSound, feet, running ? 0.7F : 0.5F, 0.0F, running ? 1.15F : 1.0F, 1.0F, 500.0F);
 }
 
 void PlayerController::UpdateAim() {

@@ -4,10 +4,13 @@
 // WeaponRack on a child camera (Mouse0, R, 1..9), and uses pick-ups (E) under
 // the crosshair within reach. It holds the hit points, the invisible and
 // invulnerable flags, the crosshair with its named reticles and bullet time.
-// The game reacts through PlayerControllerHooks, triggers and collisions too.
+// The game reacts through PlayerControllerHooks, triggers and collisions too,
+// and gives the footstep and hurt sounds.
 
 #include <memory>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -15,6 +18,7 @@
 
 namespace platform {
 
+struct AudioClip;
 class Camera;
 class Collider;
 class GameObject;
@@ -38,9 +42,20 @@ class PlayerController : public Behaviour {
   float runSpeed = 8.0F;
   float reachDistance = 3.0F;
 
+  // Sounds (may be empty): a step every interval while walking or running, and a hurt cry.
+  std::shared_ptr<const AudioClip> footstepSound;
+  std::shared_ptr<const AudioClip> hurtSound;
+  float walkStepInterval = 0.5F;
+  float runStepInterval = 0.32F;
+  int stepsTaken() const { return stepsTaken_; }
+
   // Damage; attacker may be null. Ignored while invulnerable or dead.
   void ApplyDamage(float damage, NpcAgent* attacker = nullptr, bool isMeleeAttack = false);
   bool dead() const { return hitPoints <= 0.0F; }
+  // How many damages landed, and where the last one with an attacker came from.
+  int damageCount() const { return damageCount_; }
+  const glm::vec3& lastAttackerPosition() const { return lastAttackerPosition_; }
+  bool lastDamageHadAttacker() const { return lastDamageHadAttacker_; }
 
   // Crosshair: shown or hidden, and the current reticle picture.
   std::shared_ptr<const Sprite> aimingReticle;
@@ -85,6 +100,7 @@ class PlayerController : public Behaviour {
 
  private:
   void Walk(float deltaTime);
+  void Step(bool moving, bool running, float deltaTime);
   void Look();
   void UpdateAim();
   void UseAimed();
@@ -101,6 +117,11 @@ class PlayerController : public Behaviour {
   bool bulletTime_ = false;
   float yaw_ = 0.0F;
   float pitch_ = 0.0F;
+  float stepTimer_ = 0.0F;
+  int stepsTaken_ = 0;
+  int damageCount_ = 0;
+  glm::vec3 lastAttackerPosition_{0.0F};
+  bool lastDamageHadAttacker_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -75,13 +76,14 @@ bool WeaponRack::CanFire() const {
 
 bool WeaponRack::Fire() {
   if (!CanFire()) {
-    if (!weapons.empty() && current().isGun && current().ammoInMagazine <= 0) Reload();
+    if (!weapons.empty() && current().isGun && current().ammoInMagazine <= 0) DryFire();
     return false;
   }
   Weapon& gun = current();
   --gun.ammoInMagazine;
   ++shotsFired_;
   cooldown_ = gun.fireRate > 0.0F ? 1.0F / gun.fireRate : 1.0F;
+  PlayHere(gun.fireSound);
   if (auto* flash = gameObject().GetComponentInChildren<ParticleSystem>()) flash->Play();
   const glm::vec3 origin = transform().position();
   const glm::vec3 direction = transform().forward();
@@ -103,11 +105,25 @@ bool WeaponRack::Fire() {
   return true;
 }
 
+// The empty click sounds once per trigger pull, not every frame the trigger is held.
+void WeaponRack::DryFire() {
+  const bool wasReloading = reloading_;
+  Reload();
+  if (wasReloading || reloading_ || cooldown_ > 0.0F) return;
+  cooldown_ = kDryFireInterval;
+  PlayHere(current().emptySound);
+}
+
+void WeaponRack::PlayHere(const std::shared_ptr<const AudioClip>& clip) const {
+  AudioSource::PlayClipAtPoint(clip, transform().position(), 0.8F, 0.0F, 1.0F, 1.0F, 500.0F);
+}
+
 void WeaponRack::Reload() {
   if (weapons.empty() || reloading_) return;
   Weapon& gun = current();
   if (!gun.isGun || gun.reserveAmmo <= 0 || gun.ammoInMagazine >= gun.magazineSize) return;
   reloading_ = true;
+  PlayHere(gun.reloadSound);
   const int slot = currentWeapon;
   Invoke("Reload", gun.reloadTime, [this, slot] {
     reloading_ = false;

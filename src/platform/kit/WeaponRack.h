@@ -9,6 +9,7 @@
 // ray hit: blood on a character, dust on anything else.
 // Input: Mouse0 fires, R reloads, 1..9 select (read by the PlayerController).
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -21,6 +22,7 @@
 namespace platform {
 
 class PlayerController;
+struct AudioClip;
 
 class WeaponRack : public Behaviour {
  public:
@@ -58,6 +60,10 @@ class WeaponRack : public Behaviour {
   void Update() override;
 
  private:
+  static constexpr float kDryFireInterval = 0.35F;
+  void DryFire();
+  void PlayHere(const std::shared_ptr<const AudioClip>& clip) const;
+
   float cooldown_ = 0.0F;
   bool reloading_ = false;
   bool switching_ = false;

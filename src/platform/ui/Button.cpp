@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -27,6 +28,7 @@ bool Button::Click() {
   // A binding may change the listeners (or destroy this button's object later
   // in the frame); run over a copy.
   const auto bindings = listeners_;
+  AudioSource::PlayClipAtPoint(clickSound, transform().position(), 0.6F, 0.0F, 1.0F, 1.0F, 500.0F);
   for (const auto& action : bindings) {
     try {
       action();

@@ -61,31 +61,75 @@ TEST(SdlAudioMixer, AMutedMasterStartsNothing) {
   EXPECT_EQ(mixer.voiceCount(), 0U);
 }
 
-struct KindCase {
-  const char* clip;
-  SoundSynth::Kind kind;
-};
-
-class SoundSynthKinds : public ::testing::TestWithParam<KindCase> {};
-
-TEST_P(SoundSynthKinds, PicksTheRecipeByClipNameAndMakesAudibleSamples) {
-  EXPECT_EQ(SoundSynth::KindFor(GetParam().clip), GetParam().kind);
-  const std::vector<float> samples = SoundSynth::Make(GetParam().kind, SdlAudioMixer::kSampleRate);
-  ASSERT_FALSE(samples.empty());
-  float peak = 0.0F;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  EXPECT_GT(peak, 0.05F);
-  EXPECT_LE(peak, 1.0F);
+TEST(SdlAudioMixer, MutingStopsWhatPlaysAndStartsNothingUntilUnmuted) {
+  SdlAudioMixer mixer;
+  mixer.Start(At({0, 0, 1}), {}, kRight);
+  mixer.SetMuted(true);
+  EXPECT_EQ(mixer.voiceCount(), 0U);
+  mixer.Start(At({0, 0, 1}), {}, kRight);
+  EXPECT_EQ(mixer.voiceCount(), 0U);
+  mixer.SetMuted(false);
+  mixer.Start(At({0, 0, 1}), {}, kRight);
+  EXPECT_EQ(mixer.voiceCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoundSynthKinds,
-                         ::testing::Values(KindCase{"HeadShot", SoundSynth::Kind::HeadShot},
-                                           KindCase{"GunShot", SoundSynth::Kind::Shot},
-                                           KindCase{"reload", SoundSynth::Kind::Reload},
-                                           KindCase{"Footstep", SoundSynth::Kind::Footstep},
-                                           KindCase{"PickUp", SoundSynth::Kind::PickUp},
-                                           KindCase{"MonsterRoar", SoundSynth::Kind::Roar},
-                                           KindCase{"click", SoundSynth::Kind::Click},
-                                           KindCase{"whatever", SoundSynth::Kind::Blip}));
+float Peak(const std::vector<float>& samples) {
+  float peak = 0.0F;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+TEST(SdlAudioMixer, ASoundIsMadeFromTheRecipeOfItsClipName) {
+  SdlAudioMixer mixer;
+  platform::SoundRecipe longTone;
+  longTone.seconds = 1.0F;
+  longTone.decay = 0.0F;
+  mixer.SetRecipes({{"Long", longTone}});
+  platform::PlayedSound sound = At({0, 0, 1}, 0.0F);
+  sound.clip = "Long";
+  mixer.Start(sound, {}, kRight);
+  sound.clip = "Unknown";
+  mixer.Start(sound, {}, kRight);
+  std::vector<float> buffer(2 * 4800);
+  // The unknown name's short blip is over after a fifth of a second; the long tone plays on.
+  mixer.Mix(buffer.data(), 4800);
+  mixer.Mix(buffer.data(), 4800);
+  mixer.Mix(buffer.data(), 4800);
+  EXPECT_EQ(mixer.voiceCount(), 1U);
+  EXPECT_GT(Peak(buffer), 0.05F);
+}
+
+struct RecipeCase {
+  const char* what;
+  platform::SoundRecipe recipe;
+};
+
+class SoundSynthRecipes : public ::testing::TestWithParam<RecipeCase> {};
+
+TEST_P(SoundSynthRecipes, MakeAudibleSamplesOfTheRecipesLengthWithinFullScale) {
+  const platform::SoundRecipe& recipe = GetParam().recipe;
+  const std::vector<float> samples = SoundSynth::Make(recipe, SdlAudioMixer::kSampleRate);
+  EXPECT_EQ(samples.size(), static_cast<std::size_t>(recipe.seconds * SdlAudioMixer::kSampleRate));
+  EXPECT_GT(Peak(samples), 0.05F);
+  EXPECT_LE(Peak(samples), 1.0F);
+  EXPECT_EQ(samples, SoundSynth::Make(recipe, SdlAudioMixer::kSampleRate));
+}
+
+platform::SoundRecipe Recipe(float seconds, float tone, float noise, int strikes, float wobble) {
+  platform::SoundRecipe recipe;
+  recipe.seconds = seconds;
+  recipe.toneLevel = tone;
+  recipe.noiseLevel = noise;
+  recipe.strikes = strikes;
+  recipe.wobbleHz = wobble;
+  recipe.wobbleDepth = wobble > 0.0F ? 0.3F : 0.0F;
+  return recipe;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundSynthRecipes,
+                         ::testing::Values(RecipeCase{"default blip", {}},
+                                           RecipeCase{"noise burst", Recipe(0.3F, 0.0F, 0.8F, 1, 0.0F)},
+                                           RecipeCase{"double click", Recipe(0.4F, 0.3F, 0.5F, 2, 0.0F)},
+                                           RecipeCase{"loud growl", Recipe(1.0F, 2.0F, 1.0F, 1, 3.0F)}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -73,16 +74,30 @@ SdlAudioMixer::Gains SdlAudioMixer::GainsFor(const PlayedSound& sound, const glm
   return {gain * std::cos(angle) * 1.41421356F, gain * std::sin(angle) * 1.41421356F};
 }
 
-std::shared_ptr<const std::vector<float>> SdlAudioMixer::Clip(SoundSynth::Kind kind) {
-  const auto index = static_cast<std::size_t>(kind);
-  if (clips_.size() <= index) clips_.resize(index + 1);
-  if (!clips_[index]) clips_[index] = std::make_shared<const std::vector<float>>(SoundSynth::Make(kind, kSampleRate));
-  return clips_[index];
+void SdlAudioMixer::SetMuted(bool muted) {
+  std::lock_guard lock(mutex_);
+  muted_ = muted;
+  if (muted_) voices_.clear();
+}
+
+void SdlAudioMixer::SetRecipes(SoundRecipes recipes) {
+  recipes_ = std::move(recipes);
+  clips_.clear();
+}
+
+std::shared_ptr<const std::vector<float>> SdlAudioMixer::Clip(const std::string& name) {
+  if (auto made = clips_.find(name); made != clips_.end()) return made->second;
+  const auto recipe = recipes_.find(name);
+  const SoundRecipe chosen = recipe != recipes_.end() ? recipe->second : SoundRecipe{};
+  auto samples = std::make_shared<const std::vector<float>>(SoundSynth::Make(chosen, kSampleRate));
+  clips_.emplace(name, samples);
+  return samples;
 }
 
 void SdlAudioMixer::Start(const PlayedSound& sound, const glm::vec3& listener, const glm::vec3& listenerRight) {
+  if (muted_) return;
   Voice voice;
-  voice.samples = Clip(SoundSynth::KindFor(sound.clip));
+  voice.samples = Clip(sound.clip);
   voice.pitch = std::isfinite(sound.pitch) ? std::clamp(sound.pitch, 0.25F, 4.0F) : 1.0F;
   std::lock_guard lock(mutex_);
   voice.gains = GainsFor(sound, listener, listenerRight, master_);

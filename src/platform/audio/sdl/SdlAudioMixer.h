@@ -3,10 +3,14 @@
 // starts the one-shot sounds the game played since the last frame (from the
 // OneShotLog), with their volume, pitch and distance attenuation blended by
 // spatial blend and panned toward the listener's ears, under a master volume.
-// Without an audio device it stays silent and the game goes on.
+// Each sound is made from the recipe of its clip's name, which the game hands
+// in; a name without one gets a short soft blip. Muted, it starts nothing and
+// stops what plays. Without an audio device it stays silent and the game goes on.
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -33,6 +37,10 @@ class SdlAudioMixer {
   void Close();
   void SetMasterVolume(float volume);
   float masterVolume() const { return master_; }
+  void SetMuted(bool muted);
+  bool muted() const { return muted_; }
+  // The recipes sounds are made from, by clip name.
+  void SetRecipes(SoundRecipes recipes);
 
   // Starts what was played since the last call, heard from `listener` (null: no spatial cues).
   void Update(const Camera* listener);
@@ -56,13 +64,15 @@ class SdlAudioMixer {
     float pitch = 1.0F;
     Gains gains;
   };
-  std::shared_ptr<const std::vector<float>> Clip(SoundSynth::Kind kind);
+  std::shared_ptr<const std::vector<float>> Clip(const std::string& name);
 
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
-  std::vector<std::shared_ptr<const std::vector<float>>> clips_;
+  SoundRecipes recipes_;
+  std::map<std::string, std::shared_ptr<const std::vector<float>>, std::less<>> clips_;
   unsigned device_ = 0;
   float master_ = 1.0F;
+  bool muted_ = false;
   std::size_t heard_ = 0;
 };
 

@@ -1,11 +1,9 @@
 #include "platform/audio/sdl/SoundSynth.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <string>
 
 namespace platform {
 namespace {
@@ -22,62 +20,33 @@ class Noise {
   std::uint32_t state_ = 0x1234567U;
 };
 
-std::vector<float> Render(float seconds, int rate, const auto& sample) {
-  std::vector<float> out(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(rate);
-    out[i] = std::clamp(sample(t), -1.0F, 1.0F);
-  }
-  return out;
-}
-
-float Sine(float frequency, float t) { return std::sin(2.0F * std::numbers::pi_v<float> * frequency * t); }
-
-bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
 }  // namespace
 
-SoundSynth::Kind SoundSynth::KindFor(std::string_view clipName) {
-  std::string name(clipName);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (Has(name, "head")) return Kind::HeadShot;
-  if (Has(name, "reload")) return Kind::Reload;
-  if (Has(name, "shot") || Has(name, "fire") || Has(name, "gun")) return Kind::Shot;
-  if (Has(name, "step") || Has(name, "foot")) return Kind::Footstep;
-  if (Has(name, "pick") || Has(name, "collect")) return Kind::PickUp;
-  if (Has(name, "roar") || Has(name, "monster") || Has(name, "growl")) return Kind::Roar;
-  if (Has(name, "click") || Has(name, "button")) return Kind::Click;
-  return Kind::Blip;
-}
-
-std::vector<float> SoundSynth::Make(Kind kind, int rate) {
+std::vector<float> SoundSynth::Make(const SoundRecipe& recipe, int rate) {
+  const float seconds = std::clamp(Finite(recipe.seconds, 0.1F), 0.01F, 5.0F);
+  const int strikes = std::clamp(recipe.strikes, 1, 16);
+  const float strikeLength = seconds / static_cast<float>(strikes);
+  const float attack = std::max(Finite(recipe.attack, 0.0F), 0.0F);
+  std::vector<float> out(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
   Noise noise;
-  switch (kind) {
-    case Kind::Shot:
-      return Render(0.35F, rate, [&noise](float t) { return (noise.Next() * 0.8F + Sine(90.0F, t) * 0.5F) * std::exp(-t * 14.0F); });
-    case Kind::Reload:
-      return Render(0.5F, rate, [&noise](float t) {
-        const float first = t < 0.05F ? std::exp(-t * 80.0F) : 0.0F;
-        const float second = t > 0.3F ? std::exp(-(t - 0.3F) * 60.0F) : 0.0F;
-        return noise.Next() * 0.6F * (first + second) + Sine(1800.0F, t) * 0.2F * (first + second);
-      });
-    case Kind::Footstep:
-      return Render(0.15F, rate, [&noise](float t) { return (noise.Next() * 0.4F + Sine(70.0F, t) * 0.4F) * std::exp(-t * 30.0F); });
-    case Kind::HeadShot:
-      return Render(0.4F, rate, [](float t) { return (Sine(880.0F, t) + Sine(1320.0F, t)) * 0.3F * std::exp(-t * 8.0F); });
-    case Kind::PickUp:
-      return Render(0.25F, rate, [](float t) { return Sine(t < 0.1F ? 660.0F : 990.0F, t) * 0.35F * std::exp(-t * 6.0F); });
-    case Kind::Roar:
-      return Render(1.2F, rate, [&noise](float t) {
-        const float growl = Sine(60.0F + 25.0F * Sine(3.0F, t), t) * 0.6F + noise.Next() * 0.25F;
-        return growl * std::min(t * 6.0F, 1.0F) * std::exp(-t * 2.0F);
-      });
-    case Kind::Click:
-      return Render(0.05F, rate, [](float t) { return Sine(2200.0F, t) * 0.4F * std::exp(-t * 120.0F); });
-    case Kind::Blip:
-      break;
+  double phase = 0.0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(rate);
+    const float along = t / seconds;
+    // The pitch is integrated, so a sweep or wobble stays smooth.
+    float pitch = recipe.toneHz + (recipe.toneEndHz - recipe.toneHz) * along;
+    pitch *= 1.0F + recipe.wobbleDepth * std::sin(2.0F * std::numbers::pi_v<float> * recipe.wobbleHz * t);
+    phase += static_cast<double>(pitch) / rate;
+    const float tone = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+    const float local = std::fmod(t, strikeLength);
+    const float rise = attack > 0.0F ? std::min(local / attack, 1.0F) : 1.0F;
+    const float envelope = rise * std::exp(-local * recipe.decay);
+    const float sample = (tone * recipe.toneLevel + noise.Next() * recipe.noiseLevel) * envelope;
+    out[i] = std::clamp(Finite(sample, 0.0F), -1.0F, 1.0F);
   }
-  return Render(0.12F, rate, [](float t) { return Sine(520.0F, t) * 0.25F * std::exp(-t * 25.0F); });
+  return out;
 }
 
 }  // namespace platform

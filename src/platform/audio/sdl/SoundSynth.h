@@ -1,10 +1,10 @@
 #pragma once
-// The game's sounds, made in code: a clip's name picks a recipe (shot,
-// reload, footstep, head-shot, pick-up, roar, click), anything else gets a
-// short soft blip. Mono float samples at the asked rate, the same every time.
+// Makes sounds from recipes: mono float samples at the asked rate, the same
+// every time for the same recipe.
 
-#include <string_view>
 #include <vector>
+
+#include "platform/audio/SoundRecipe.h"
 
 namespace platform {
 
@@ -12,10 +12,7 @@ class SoundSynth {
  public:
   SoundSynth() = delete;
 
-  enum class Kind { Shot, Reload, Footstep, HeadShot, PickUp, Roar, Click, Blip };
-
-  static Kind KindFor(std::string_view clipName);
-  static std::vector<float> Make(Kind kind, int sampleRate);
+  static std::vector<float> Make(const SoundRecipe& recipe, int sampleRate);
 };
 
 }  // namespace platform
