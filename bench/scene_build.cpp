@@ -39,7 +39,7 @@ void BM_SceneBuild(benchmark::State& state) {
       engine->AddSubsystem(*physics);
       engine->BeginBuild();
       scenes::GameMap::Build();
-      scenes::CharacterBuilder::Player(scenes::GunData{});
+      scenes::CharacterBuilder::Player({scenes::GunData{}});
       scenes::HudBuilder::Build(kHealthBars);
       engine->EndBuild();
       const std::size_t before = engine->activeScene().objects().size();

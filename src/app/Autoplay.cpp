@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/SandboxAdNetwork.h"
 #include "platform/audio/OneShotLog.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -71,6 +73,12 @@ void ForEachCharacter(const platform::Engine& engine, Visit visit) {
 
 void Autoplay::Step() {
   if (done_) return;
+  // A full-screen ad holds play until it is closed by its X, as a player does.
+  auto* ads = dynamic_cast<platform::SandboxAdNetwork*>(platform::MobileAds::network());
+  if (ads != nullptr && ads->Shown().fullScreen) {
+    ads->CloseFullScreen(false);
+    return;
+  }
   // A new screen gets a moment before the bot acts, as a player would look first.
   if (engine_.sceneLoadCount() != seenSceneLoads_) {
     seenSceneLoads_ = engine_.sceneLoadCount();

@@ -20,16 +20,18 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/input/Controls.h"
 #include "platform/input/SdlInput.h"
 #include "platform/kit/PlayerController.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/render/gl/GlWorldRenderer.h"
 #include "platform/render/gl/PngScreenshot.h"
 #include "platform/ui/AdOverlayLayout.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPointer.h"
+#include "scenes/ControlShortcuts.h"
 
 namespace app {
 namespace {
@@ -55,15 +57,6 @@ double ProcessAgeSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
-// A dialog or menu is up when an interactable button sits in the middle of the screen.
-bool DialogUp(const std::vector<platform::UiLayout::Element>& elements, glm::vec2 screen) {
-  const platform::UiRect middle{screen * glm::vec2(0.25F, 0.2F), screen * glm::vec2(0.75F, 0.8F)};
-  return std::any_of(elements.begin(), elements.end(), [&middle](const platform::UiLayout::Element& element) {
-    const auto* button = element.object->GetComponent<platform::Button>();
-    return button != nullptr && element.interactable && button->IsInteractable() && middle.Contains(element.rect.center());
-  });
-}
-
 }  // namespace
 
 struct DesktopRunner::Parts {
@@ -73,6 +66,8 @@ struct DesktopRunner::Parts {
   platform::UiPointer pointer;
   platform::SdlAudioMixer audio;
   bool focused = true;
+  bool minimized = false;
+  bool background = false;  // the platform sent the app away
 };
 
 DesktopRunner::DesktopRunner(platform::Engine& engine, platform::Device& device, platform::SandboxAdNetwork* ads,
@@ -139,7 +134,8 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   if (device_.QuitRequested()) return false;
   UpdateLookCapture();
   if (beforeFrame) beforeFrame();
-  engine_.Frame(seconds);
+  // Held play keeps its clock, timers and routines where they were; the window and the ad overlay go on.
+  if (!PlayHeld()) engine_.Frame(seconds);
   parts_->audio.SetMuted(options_.soundsOn && !options_.soundsOn());
   parts_->audio.Update(platform::GlWorldRenderer::ViewCamera());
   Draw();
@@ -174,6 +170,26 @@ void DesktopRunner::HandleEvents(float seconds) {
         parts_->focused = true;
         platform::MobileAds::NotifyAppState(platform::AppState::Foreground);
         break;
+      case Type::Minimized: parts_->minimized = true; break;
+      case Type::Restored: parts_->minimized = false; break;
+      case Type::WillEnterBackground:
+        parts_->background = true;
+        platform::MobileAds::NotifyAppState(platform::AppState::Background);
+        SaveStore("the app went to the background");
+        break;
+      case Type::DidEnterForeground:
+        parts_->background = false;
+        platform::MobileAds::NotifyAppState(platform::AppState::Foreground);
+        break;
+      case Type::Terminating:
+        SaveStore("the app is terminating");
+        platform::Debug::Log("The platform is ending the app; quitting");
+        device_.Quit();
+        break;
+      case Type::LowMemory:
+        platform::Debug::LogWarning("The platform is low on memory");
+        SaveStore("memory is low");
+        break;
       case Type::ToggleFullscreen:
         window.SetFullscreen(!window.fullscreen());
         SaveWindowSettings();
@@ -199,13 +215,32 @@ void DesktopRunner::HandleEvents(float seconds) {
   }
 }
 
+// The app sent away may be ended without another word; nothing the player did may be lost.
+void DesktopRunner::SaveStore(const char* why) {
+  if (platform::PlayerPrefs::Save()) {
+    platform::Debug::Log(std::string("The preference store was saved: ") + why);
+    return;
+  }
+  platform::Debug::LogError(std::string("The preference store could not be saved when ") + why);
+}
+
+bool DesktopRunner::FullScreenAdShown() const { return ads_ != nullptr && ads_->Shown().fullScreen; }
+
+bool DesktopRunner::PlayHeld() const {
+  if (platform::Object::FindObjectOfType<platform::PlayerController>() == nullptr) return false;
+  if (!parts_->focused || parts_->minimized || parts_->background) return true;
+  // A dialog of the level shows its own interstitials and freezes the game by its own rules.
+  return FullScreenAdShown() && scenes::ControlShortcuts::Playing();
+}
+
 void DesktopRunner::UpdateLookCapture() {
-  const glm::vec2 drawable(parts_->window.drawableSize());
   const auto* player = platform::Object::FindObjectOfType<platform::PlayerController>();
   bool capture = parts_->focused && player != nullptr && player->isActiveAndEnabled() && !player->dead() &&
                  platform::Time::timeScale() > 0.0F;
-  if (capture && ads_ != nullptr && ads_->Shown().fullScreen) capture = false;
-  if (capture && DialogUp(platform::UiLayout(drawable).Collect(), drawable)) capture = false;
+  if (capture && FullScreenAdShown()) capture = false;
+  if (capture && !scenes::ControlShortcuts::Playing()) capture = false;
+  // Held, the modifier frees the cursor so the HUD's buttons can be clicked.
+  if (capture && platform::Controls::Held(platform::Action::FreeCursor)) capture = false;
   if (capture != parts_->input.lookCaptured()) parts_->pointer.Reset();
   parts_->input.SetLookCaptured(capture);
   parts_->window.SetRelativeMouse(capture);

@@ -2,10 +2,16 @@
 // Runs the engine in a desktop window: polls the window and input every
 // frame, steps the engine (real time, or fixed 1/60 s steps for scripted and
 // screenshot runs so they repeat exactly), draws and presents. Focus lost and
-// regained reach the ads SDK's app-state notifier; F11 toggles fullscreen;
-// closing the window (or a quit signal) asks the game to quit. Clicks go to the sandbox ad's
-// close control first, then to the UI; while the player plays (no dialog up)
-// the mouse is captured for looking and firing. The player's settings are
+// regained, and the platform's background and foreground, reach the ads SDK's
+// app-state notifier; going to the background, terminating and low memory
+// save the preference store; the fullscreen key toggles fullscreen; closing
+// the window, a quit signal or terminating asks the game to quit. Play is held (no engine
+// frame: its clock, timers and routines stay) while the window is unfocused,
+// minimised or in the background, or a full-screen ad covers play with no
+// dialog up; the window, its events and the ad overlay go on meanwhile.
+// Clicks go to the sandbox ad's close control first, then to the UI; while
+// the player plays (no dialog up, the free-cursor key not held) the mouse is
+// captured for looking and firing. The player's settings are
 // applied when the window opens and again whenever they change (the settings
 // panel, F11), without a restart.
 
@@ -67,6 +73,9 @@ class DesktopRunner final : public Runner {
   bool Step(const BeforeFrame& beforeFrame);
   void HandleEvents(float seconds);
   void UpdateLookCapture();
+  bool PlayHeld() const;
+  bool FullScreenAdShown() const;
+  static void SaveStore(const char* why);
   void ApplySettingsChanges();
   void ApplyPlayerSettings();
   void SaveWindowSettings();

@@ -1,5 +1,10 @@
 #include "app/DesktopScriptCommands.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 #include <glm/vec2.hpp>
 
 #include "platform/input/SdlEventInjector.h"
@@ -24,6 +29,41 @@ bool ParseSize(const std::string& width, const std::string& height, glm::ivec2& 
          size.y >= kSmallestSide && size.x <= kLargestSide && size.y <= kLargestSide;
 }
 
+using Injector = platform::SdlEventInjector;
+
+constexpr std::array<std::pair<std::string_view, Injector::AppEvent>, 4> kAppEvents{{
+    {"background", Injector::AppEvent::WillEnterBackground},
+    {"foreground", Injector::AppEvent::DidEnterForeground},
+    {"terminating", Injector::AppEvent::Terminating},
+    {"lowmemory", Injector::AppEvent::LowMemory},
+}};
+
+constexpr std::array<std::pair<std::string_view, Injector::Axis>, 6> kPadAxes{{
+    {"leftx", Injector::Axis::LeftX},
+    {"lefty", Injector::Axis::LeftY},
+    {"rightx", Injector::Axis::RightX},
+    {"righty", Injector::Axis::RightY},
+    {"lefttrigger", Injector::Axis::LeftTrigger},
+    {"righttrigger", Injector::Axis::RightTrigger},
+}};
+
+constexpr std::array<std::pair<std::string_view, Injector::Finger>, 3> kFingerPhases{{
+    {"down", Injector::Finger::Down},
+    {"move", Injector::Finger::Move},
+    {"up", Injector::Finger::Up},
+}};
+
+// The value a word names in one of the tables above; false when none.
+template <typename Table, typename Value>
+bool Lookup(const Table& table, const std::string& word, Value& value) {
+  for (const auto& [name, named] : table) {
+    if (word != name) continue;
+    value = named;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
@@ -33,6 +73,14 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
       Row("window focus lost|gained", "window focus lost|gained", &Self::Focus),
       Row("pointer click", "pointer click X Y", &Self::Click),
       Row("expect window size", "expect window size W H", &Self::ExpectSize),
+      Row("window minimize|restore", "window minimize|restore", &Self::Minimize),
+      Row("send key", "send key NAME down|up|tap", &Self::SendKey),
+      Row("send mouse", "send mouse DX DY", &Self::SendMouse),
+      Row("send pad", "send pad BUTTON down|up", &Self::SendPadButton),
+      Row("send pad axis", "send pad axis AXIS V", &Self::SendPadAxis),
+      Row("send app background|foreground|terminating|lowmemory", "send app background|foreground|terminating|lowmemory",
+          &Self::SendApp),
+      Row("send touch down|move|up", "send touch down|move|up FINGER X Y", &Self::SendTouch),
   };
   // Without a window each of them says why instead of doing nothing.
   for (platform::ScriptCommand& row : rows) {
@@ -76,6 +124,68 @@ bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) 
   if (size == expected) return true;
   reason = "the window is " + std::to_string(size.x) + "x" + std::to_string(size.y);
   return false;
+}
+
+bool DesktopScriptCommands::Minimize(const Words& words, std::string& /*reason*/) {
+  if (words.size() != 2) return false;
+  Injector::Minimize(window_->id(), words[1] == "minimize");
+  return true;
+}
+
+bool DesktopScriptCommands::SendKey(const Words& words, std::string& reason) {
+  if (words.size() != 4 || (words[3] != "down" && words[3] != "up" && words[3] != "tap")) return false;
+  const platform::KeyCode key = platform::KeyCodeFromName(words[2]);
+  if (key == platform::KeyCode::None) {
+    reason = "unknown key " + words[2];
+    return false;
+  }
+  const std::uint32_t id = window_->id();
+  if (words[3] == "up") return Injector::Key(id, key, false, reason);
+  if (!Injector::Key(id, key, true, reason)) return false;
+  return words[3] == "down" || Injector::Key(id, key, false, reason);
+}
+
+bool DesktopScriptCommands::SendMouse(const Words& words, std::string& /*reason*/) {
+  glm::ivec2 pixels;
+  if (words.size() != 4 || !ScriptWords::ParseInt(words[2], pixels.x) || !ScriptWords::ParseInt(words[3], pixels.y)) {
+    return false;
+  }
+  Injector::MouseMotion(window_->id(), pixels);
+  return true;
+}
+
+bool DesktopScriptCommands::SendPadButton(const Words& words, std::string& reason) {
+  if (words.size() != 4 || (words[3] != "down" && words[3] != "up")) return false;
+  return Injector::PadButton(platform::KeyCodeFromName(words[2]), words[3] == "down", reason);
+}
+
+bool DesktopScriptCommands::SendPadAxis(const Words& words, std::string& reason) {
+  Injector::Axis axis{};
+  float value = 0.0F;
+  if (words.size() != 5 || !Lookup(kPadAxes, words[3], axis) || !ScriptWords::ParseNumber(words[4], value)) return false;
+  return Injector::PadAxis(axis, value, reason);
+}
+
+bool DesktopScriptCommands::SendApp(const Words& words, std::string& /*reason*/) {
+  Injector::AppEvent event{};
+  if (words.size() != 3 || !Lookup(kAppEvents, words[2], event)) return false;
+  Injector::App(event);
+  return true;
+}
+
+bool DesktopScriptCommands::SendTouch(const Words& words, std::string& /*reason*/) {
+  Injector::Finger phase{};
+  glm::vec2 at;
+  int finger = 0;
+  if (words.size() != 6 || !Lookup(kFingerPhases, words[2], phase) || !ScriptWords::ParseInt(words[3], finger) ||
+      finger < 0 || finger > kLastFinger || !ParseFraction(words[4], at.x) || !ParseFraction(words[5], at.y)) {
+    return false;
+  }
+  const auto index = static_cast<std::size_t>(finger);
+  const glm::vec2 moved = phase == Injector::Finger::Move ? at - fingers_[index] : glm::vec2(0.0F);
+  fingers_[index] = at;
+  Injector::Touch(window_->id(), finger, phase, at, moved);
+  return true;
 }
 
 }  // namespace app

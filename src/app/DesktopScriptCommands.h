@@ -4,9 +4,20 @@
 //   window size W H               the window is resized to W x H pixels
 //   window focus lost|gained      the window loses or regains the focus
 //   pointer click X Y             a left click at X, Y (fractions of the window, 0..1)
+//   window minimize|restore       the window is minimised or restored
+//   send key NAME down|up|tap     a keyboard key, mouse button or wheel notch (WheelUp/WheelDown)
+//   send mouse DX DY              the mouse moves by DX, DY pixels
+//   send app background|foreground|terminating|lowmemory   the platform's app lifecycle
+//   send pad BUTTON down|up       a button of the virtual game controller (PadA, PadStart...)
+//   send pad axis AXIS V          one of its axes (leftx lefty rightx righty -1..1, triggers 0..1)
+//   send touch down|move|up FINGER X Y   finger 0..9 at X, Y (fractions of the window)
 //   expect window size W H        the window is W x H pixels
 // Events go through SDL's queue and reach the game on the next frame. Without
 // a window (a headless run) each of them fails and says why.
+
+#include <array>
+
+#include <glm/vec2.hpp>
 
 #include "platform/script/ScriptCommands.h"
 
@@ -28,8 +39,17 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool Focus(const Words& words, std::string& reason);
   bool Click(const Words& words, std::string& reason);
   bool ExpectSize(const Words& words, std::string& reason);
+  bool Minimize(const Words& words, std::string& reason);
+  bool SendKey(const Words& words, std::string& reason);
+  bool SendMouse(const Words& words, std::string& reason);
+  bool SendPadButton(const Words& words, std::string& reason);
+  bool SendPadAxis(const Words& words, std::string& reason);
+  bool SendApp(const Words& words, std::string& reason);
+  bool SendTouch(const Words& words, std::string& reason);
 
+  static constexpr int kLastFinger = 9;
   platform::GlWindow* window_;
+  std::array<glm::vec2, kLastFinger + 1> fingers_{};  // where each finger was last put
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/BuildList.h"
+#include "scenes/ControlShortcuts.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameSounds.h"
 #include "shell/SoundToggle.h"
@@ -70,6 +71,8 @@ void GameSession::SetUp() {
   engine_->SetDevice(device_.get());
   engine_->SetSettings(&settings_);
   engine_->AddSubsystem(input_);
+  shortcuts_ = std::make_unique<scenes::ControlShortcuts>([this] { return ads_ && ads_->Shown().fullScreen; });
+  engine_->AddSubsystem(*shortcuts_);
   physicsWorld_ = std::make_unique<platform::PhysicsWorld>();
   engine_->AddSubsystem(*physicsWorld_);
   scenes::GameContent::SetDataDirectory(DataDir());
@@ -123,6 +126,7 @@ bool GameSession::ShutDown() {
   desktop_.reset();
   if (engine_) {
     engine_->RemoveSubsystem(input_);
+    if (shortcuts_) engine_->RemoveSubsystem(*shortcuts_);
     if (physicsWorld_) engine_->RemoveSubsystem(*physicsWorld_);
     if (ads_) engine_->RemoveSubsystem(*ads_);
     platform::MobileAds::Uninstall();

@@ -22,6 +22,10 @@ class SandboxAdNetwork;
 class SystemDevice;
 }  // namespace platform
 
+namespace scenes {
+class ControlShortcuts;
+}  // namespace scenes
+
 namespace app {
 
 class GameSession {
@@ -50,6 +54,7 @@ class GameSession {
   std::unique_ptr<platform::PreferenceStore> prefs_;
   std::unique_ptr<platform::SystemDevice> device_;
   platform::InputSystem input_;
+  std::unique_ptr<scenes::ControlShortcuts> shortcuts_;
   std::unique_ptr<platform::SandboxAdNetwork> ads_;
   std::unique_ptr<platform::PhysicsWorld> physicsWorld_;
   std::unique_ptr<platform::Engine> engine_;

@@ -166,7 +166,7 @@ platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, cons
   return agent;
 }
 
-platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
+platform::GameObject& CharacterBuilder::Player(const std::vector<GunData>& guns) {
   platform::GameObject& player = *platform::GameObject::Create("Player");
   player.SetTag("Player");
   auto& body = player.AddComponent<platform::Rigidbody>();
@@ -193,20 +193,24 @@ platform::GameObject& CharacterBuilder::Player(const GunData& gun) {
   // The gun and its rack on their own object, so putting the gun away leaves the view drawn.
   platform::GameObject& weapons = *platform::GameObject::Create("WeaponController", &view);
   auto& rack = weapons.AddComponent<platform::WeaponRack>();
-  platform::Weapon weapon;
-  weapon.name = gun.name;
-  weapon.damage = gun.damage;
-  weapon.range = gun.range;
-  weapon.fireRate = gun.fireRate;
-  weapon.magazineSize = gun.magazine;
-  weapon.reserveMax = gun.reserve;
-  weapon.reloadTime = gun.reload;
-  weapon.ammoInMagazine = gun.magazine;
-  weapon.reserveAmmo = gun.reserve;
-  weapon.fireSound = GameSounds::Clip(GameSounds::ShotName(gun.name));
-  weapon.emptySound = GameSounds::Clip(GameSounds::kEmptyClick);
-  weapon.reloadSound = GameSounds::Clip(GameSounds::kReload);
-  rack.currentWeapon = rack.AddWeapon(weapon);
+  for (const GunData& gun : guns) {
+    platform::Weapon weapon;
+    weapon.name = gun.name;
+    weapon.damage = gun.damage;
+    weapon.range = gun.range;
+    weapon.fireRate = gun.fireRate;
+    weapon.magazineSize = gun.magazine;
+    weapon.reserveMax = gun.reserve;
+    weapon.reloadTime = gun.reload;
+    weapon.ammoInMagazine = gun.magazine;
+    weapon.reserveAmmo = gun.reserve;
+    weapon.fireSound = GameSounds::Clip(GameSounds::ShotName(gun.name));
+    weapon.emptySound = GameSounds::Clip(GameSounds::kEmptyClick);
+    weapon.reloadSound = GameSounds::Clip(GameSounds::kReload);
+    rack.AddWeapon(weapon);
+  }
+  // The first gun is the one in hand.
+  rack.currentWeapon = rack.weapons.size() > 1 ? 1 : 0;
 
   platform::GameObject& model = *platform::GameObject::Create("Gun", &weapons);
   model.transform().SetLocalPosition({0.25F, -0.2F, 0.5F});

@@ -6,6 +6,7 @@
 // big, green and horned; friendlies are small people in blue.
 
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -30,8 +31,8 @@ class CharacterBuilder {
  public:
   static platform::NpcAgent& Character(platform::GameObject& wave, const std::string& name, const glm::vec3& at,
                                        const CharacterRecipe& recipe);
-  // The player with its camera and the selected gun; placed by the level manager.
-  static platform::GameObject& Player(const GunData& gun);
+  // The player with its camera and the guns carried, the first in hand; placed by the level manager.
+  static platform::GameObject& Player(const std::vector<GunData>& guns);
 };
 
 }  // namespace scenes

@@ -112,10 +112,16 @@ platform::GameObject& BuildLevel(platform::GameObject& levels, int index, const 
   return object;
 }
 
-GunData SelectedGun(const std::vector<GunData>& guns) {
+// The selected gun in hand, then every other gun the player owns, for switching.
+std::vector<GunData> CarriedGuns(const std::vector<GunData>& guns) {
   const int selected = game::PrefsManager::getSelectedGun();
-  if (selected >= 0 && selected < static_cast<int>(guns.size())) return guns[static_cast<std::size_t>(selected)];
-  return guns.front();
+  const bool valid = selected >= 0 && selected < static_cast<int>(guns.size());
+  std::vector<GunData> carried{valid ? guns[static_cast<std::size_t>(selected)] : guns.front()};
+  for (int i = 0; i < static_cast<int>(guns.size()); ++i) {
+    if (i == selected || (!valid && i == 0)) continue;
+    if (game::PrefsManager::getGunStatus(i) == game::PrefsManager::unLocked) carried.push_back(guns[static_cast<std::size_t>(i)]);
+  }
+  return carried;
 }
 
 void ShowToolCounters(game::GamePenals_controler& hud, const platform::PlayerController& player) {
@@ -138,7 +144,7 @@ void BuildGameScene() {
   platform::GameObject& pool = *platform::GameObject::Create("ObjectPool");
   pool.AddComponent<platform::ObjectPool>();
 
-  platform::GameObject& playerObject = CharacterBuilder::Player(SelectedGun(guns));
+  platform::GameObject& playerObject = CharacterBuilder::Player(CarriedGuns(guns));
   auto& player = *playerObject.GetComponent<platform::PlayerController>();
 
   int bars = 0;

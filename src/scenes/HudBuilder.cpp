@@ -141,7 +141,10 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
 }
 
 void BuildHealthBars(platform::GameObject& canvas, Hud& hud, int count) {
-  platform::GameObject& bars = UiBuilder::Panel(canvas, "EnemyBars", UiBuilder::At({0.12F, 0.6F}, {0, 0}, {200, 600}), {0, 0, 0, 0}).gameObject();
+  platform::Image& holder = UiBuilder::Panel(canvas, "EnemyBars", UiBuilder::At({0.12F, 0.6F}, {0, 0}, {200, 600}), {0, 0, 0, 0});
+  // An invisible holder: clicks go through it to the tool buttons beneath.
+  holder.raycastTarget = false;
+  platform::GameObject& bars = holder.gameObject();
   for (int i = 0; i < count; ++i) {
     const glm::vec2 at{0.5F, 1.0F - 0.04F * static_cast<float>(i)};
     platform::GameObject& bar = UiBuilder::Panel(bars, "Bar_" + std::to_string(i), UiBuilder::At(at, {0, 0}, {180, 18}), {0, 0, 0, 0}).gameObject();

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
-#include "platform/input/Input.h"
+#include "platform/input/Controls.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void LoadingGame_Manager::Start() {
 }
 
 void LoadingGame_Manager::Update() {
-  if (platform::Input::GetKeyUp(platform::KeyCode::Escape)) btnPlayClick();
+  if (platform::Controls::Released(platform::Action::Back)) btnPlayClick();
 }
 
 void LoadingGame_Manager::OpenLink(std::string_view url) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
+#include "platform/input/Controls.h"
 #include "platform/prefs/DesktopSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -25,7 +25,7 @@ std::string OnOff(const char* caption, bool on) { return std::string(caption) + 
 void SettingsPanel::OnEnable() { ShowState(); }
 
 void SettingsPanel::Update() {
-  if (platform::Input::GetKeyUp(platform::KeyCode::Escape)) {
+  if (platform::Controls::Released(platform::Action::Back)) {
     Back();
     return;
   }

@@ -1,6 +1,9 @@
 #pragma once
-// Keys the game and the script console know. Escape is the back key.
+// Keys the game and the script console know: the keyboard's, the mouse's
+// buttons and wheel, and a game controller's buttons, triggers and left-stick
+// directions, so one binding table can name any of them. Escape is the back key.
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -13,6 +16,7 @@ enum class KeyCode {
   Tab,
   LeftShift,
   LeftControl,
+  LeftAlt,
   UpArrow,
   DownArrow,
   LeftArrow,
@@ -22,10 +26,25 @@ enum class KeyCode {
   F11,
   Mouse0,  // left button
   Mouse1,  // right button
+  Mouse2,  // middle button
+  WheelUp,    // one notch: down and up within a frame
+  WheelDown,
+  PadA, PadB, PadX, PadY,
+  PadBack, PadStart,
+  PadLeftShoulder, PadRightShoulder,
+  PadLeftTrigger, PadRightTrigger,
+  PadLeftStick, PadRightStick,  // the sticks pressed in
+  PadDpadUp, PadDpadDown, PadDpadLeft, PadDpadRight,
+  PadMoveUp, PadMoveDown, PadMoveLeft, PadMoveRight,  // the left stick tilted
   Count,
 };
 
-// "Escape", "W", "1", "Mouse0"... (case-insensitive); None when unknown.
+// "Escape", "W", "1", "Mouse0", "PadA"... (case-insensitive); None when unknown.
 KeyCode KeyCodeFromName(std::string_view name);
+// The name KeyCodeFromName reads back; stored bindings and scripts use it.
+std::string KeyName(KeyCode key);
+// What a player reads: "Left Shift", "right button", "pad A".
+std::string KeyLabel(KeyCode key);
+bool IsPadKey(KeyCode key);
 
 }  // namespace platform

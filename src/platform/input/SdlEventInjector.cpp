@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/input/SdlInput.h"
 
 namespace platform {
 namespace {
@@ -14,11 +16,11 @@ void Push(SDL_Event& event) {
   if (SDL_PushEvent(&event) < 0) Debug::LogError(std::string("An input event could not be queued: ") + SDL_GetError());
 }
 
-void Button(std::uint32_t windowId, glm::ivec2 point, bool down) {
+void Button(std::uint32_t windowId, glm::ivec2 point, bool down, std::uint8_t button = SDL_BUTTON_LEFT) {
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.windowID = windowId;
-  event.button.button = SDL_BUTTON_LEFT;
+  event.button.button = button;
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
   event.button.x = point.x;
@@ -26,7 +28,131 @@ void Button(std::uint32_t windowId, glm::ivec2 point, bool down) {
   Push(event);
 }
 
+void WindowEvent(std::uint32_t windowId, std::uint8_t what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = windowId;
+  event.window.event = what;
+  Push(event);
+}
+
+glm::ivec2 PointerAt() {
+  glm::ivec2 at{0};
+  SDL_GetMouseState(&at.x, &at.y);
+  return at;
+}
+
+// The virtual controller, plugged in once and kept for the run.
+SDL_Joystick* Pad(std::string& reason) {
+  static SDL_Joystick* pad = nullptr;
+  if (pad != nullptr) return pad;
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    reason = std::string("game controllers are not available: ") + SDL_GetError();
+    return nullptr;
+  }
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (index >= 0) pad = SDL_JoystickOpen(index);
+  if (pad == nullptr) reason = std::string("the virtual controller could not be plugged in: ") + SDL_GetError();
+  return pad;
+}
+
 }  // namespace
+
+void SdlEventInjector::Minimize(std::uint32_t windowId, bool minimized) {
+  WindowEvent(windowId, minimized ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED);
+}
+
+bool SdlEventInjector::Key(std::uint32_t windowId, KeyCode key, bool down, std::string& reason) {
+  if (key == KeyCode::WheelUp || key == KeyCode::WheelDown) {
+    if (!down) return true;
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = windowId;
+    event.wheel.y = key == KeyCode::WheelUp ? 1 : -1;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Push(event);
+    return true;
+  }
+  if (key == KeyCode::Mouse0 || key == KeyCode::Mouse1 || key == KeyCode::Mouse2) {
+    const std::uint8_t button = key == KeyCode::Mouse0 ? SDL_BUTTON_LEFT : key == KeyCode::Mouse1 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+    Button(windowId, PointerAt(), down, button);
+    return true;
+  }
+  const int sdlKey = SdlInput::SdlKey(key);
+  if (sdlKey == SDLK_UNKNOWN) {
+    reason = KeyName(key) + " is no keyboard or mouse key";
+    return false;
+  }
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = windowId;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = sdlKey;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
+  Push(event);
+  return true;
+}
+
+void SdlEventInjector::MouseMotion(std::uint32_t windowId, glm::ivec2 pixels) {
+  const glm::ivec2 at = PointerAt();
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = windowId;
+  event.motion.x = at.x;
+  event.motion.y = at.y;
+  event.motion.xrel = pixels.x;
+  event.motion.yrel = pixels.y;
+  Push(event);
+}
+
+void SdlEventInjector::App(AppEvent what) {
+  SDL_Event event{};
+  switch (what) {
+    case AppEvent::WillEnterBackground: event.type = SDL_APP_WILLENTERBACKGROUND; break;
+    case AppEvent::DidEnterForeground: event.type = SDL_APP_DIDENTERFOREGROUND; break;
+    case AppEvent::Terminating: event.type = SDL_APP_TERMINATING; break;
+    case AppEvent::LowMemory: event.type = SDL_APP_LOWMEMORY; break;
+  }
+  Push(event);
+}
+
+void SdlEventInjector::Touch(std::uint32_t windowId, int finger, Finger phase, glm::vec2 at, glm::vec2 moved) {
+  SDL_Event event{};
+  event.type = phase == Finger::Down ? SDL_FINGERDOWN : phase == Finger::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = at.x;
+  event.tfinger.y = at.y;
+  event.tfinger.dx = moved.x;
+  event.tfinger.dy = moved.y;
+  event.tfinger.pressure = phase == Finger::Up ? 0.0F : 1.0F;
+  event.tfinger.windowID = windowId;
+  Push(event);
+}
+
+bool SdlEventInjector::PadButton(KeyCode button, bool down, std::string& reason) {
+  int sdlButton = -1;
+  for (int candidate = 0; candidate < SDL_CONTROLLER_BUTTON_MAX && sdlButton < 0; ++candidate) {
+    if (SdlInput::PadKey(candidate) == button) sdlButton = candidate;
+  }
+  if (sdlButton < 0) {
+    reason = KeyName(button) + " is no controller button";
+    return false;
+  }
+  SDL_Joystick* pad = Pad(reason);
+  if (pad == nullptr) return false;
+  SDL_JoystickSetVirtualButton(pad, sdlButton, down ? SDL_PRESSED : SDL_RELEASED);
+  return true;
+}
+
+bool SdlEventInjector::PadAxis(Axis axis, float value, std::string& reason) {
+  SDL_Joystick* pad = Pad(reason);
+  if (pad == nullptr) return false;
+  const float clamped = std::clamp(value, -1.0F, 1.0F);
+  SDL_JoystickSetVirtualAxis(pad, static_cast<int>(axis), static_cast<Sint16>(clamped * 32767.0F));
+  return true;
+}
 
 void SdlEventInjector::Focus(std::uint32_t windowId, bool gained) {
   SDL_Event event{};

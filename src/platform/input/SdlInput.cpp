@@ -4,10 +4,13 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/input/Controls.h"
 #include "platform/input/Input.h"
 #include "platform/kit/LookInput.h"
 
@@ -15,6 +18,27 @@ namespace platform {
 namespace {
 
 constexpr float kTriggerPressed = 0.5F;
+
+// The keyboard's keys other than letters and digits; the first SDL key of a game key is the one sent for it.
+constexpr std::array<std::pair<int, KeyCode>, 17> kNamedSdlKeys{{
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RSHIFT, KeyCode::LeftShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RCTRL, KeyCode::LeftControl},
+    {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_UNKNOWN, KeyCode::None},
+}};
 
 SdlWindowEvent At(SdlWindowEvent::Type type, glm::vec2 point = glm::vec2(0.0F)) { return {type, point}; }
 
@@ -34,20 +58,24 @@ KeyCode SdlInput::MapKey(int sdlKeycode) {
   if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sdlKeycode - SDLK_0));
   }
-  switch (sdlKeycode) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return KeyCode::LeftShift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return KeyCode::LeftControl;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_F11: return KeyCode::F11;
-    default: return KeyCode::None;
+  for (const auto& [sdl, key] : kNamedSdlKeys) {
+    if (sdl == sdlKeycode) return key;
   }
+  return KeyCode::None;
+}
+
+int SdlInput::SdlKey(KeyCode key) {
+  const int code = static_cast<int>(key);
+  if (code >= static_cast<int>(KeyCode::A) && code <= static_cast<int>(KeyCode::Z)) {
+    return SDLK_a + (code - static_cast<int>(KeyCode::A));
+  }
+  if (code >= static_cast<int>(KeyCode::Alpha0) && code <= static_cast<int>(KeyCode::Alpha9)) {
+    return SDLK_0 + (code - static_cast<int>(KeyCode::Alpha0));
+  }
+  for (const auto& [sdl, named] : kNamedSdlKeys) {
+    if (named == key) return sdl;
+  }
+  return SDLK_UNKNOWN;
 }
 
 glm::vec2 SdlInput::LookDegrees(glm::vec2 motionPixels, const Options& options) {
@@ -75,6 +103,11 @@ void SdlInput::SetHeld(KeyCode key, bool held) {
   }
 }
 
+void SdlInput::Pulse(KeyCode key) {
+  Input::Press(key);
+  Input::Release(key);
+}
+
 void SdlInput::ReleaseAll() {
   for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) SetHeld(static_cast<KeyCode>(i), false);
 }
@@ -85,6 +118,7 @@ void SdlInput::SetLookCaptured(bool captured) {
   // Fire and zoom never stay held across a switch between playing and a dialog.
   SetHeld(KeyCode::Mouse0, false);
   SetHeld(KeyCode::Mouse1, false);
+  SetHeld(KeyCode::Mouse2, false);
 }
 
 std::vector<SdlWindowEvent> SdlInput::Poll(float seconds, glm::vec2 windowSize) {
@@ -113,13 +147,28 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
         out.push_back(At(SdlWindowEvent::Type::FocusLost));
       }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back(At(SdlWindowEvent::Type::FocusGained));
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back(At(SdlWindowEvent::Type::Minimized));
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back(At(SdlWindowEvent::Type::Restored));
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      ReleaseAll();
+      out.push_back(At(SdlWindowEvent::Type::WillEnterBackground));
+      return;
+    case SDL_APP_DIDENTERFOREGROUND: out.push_back(At(SdlWindowEvent::Type::DidEnterForeground)); return;
+    case SDL_APP_TERMINATING: out.push_back(At(SdlWindowEvent::Type::Terminating)); return;
+    case SDL_APP_LOWMEMORY: out.push_back(At(SdlWindowEvent::Type::LowMemory)); return;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.y == 0) return;
+      Pulse(event.wheel.y > 0 ? KeyCode::WheelUp : KeyCode::WheelDown);
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return;
       const KeyCode key = MapKey(event.key.keysym.sym);
       SetHeld(key, event.type == SDL_KEYDOWN);
-      if (key == KeyCode::F11 && event.type == SDL_KEYDOWN) out.push_back(At(SdlWindowEvent::Type::ToggleFullscreen));
+      const auto& fullscreen = Controls::Current(Action::Fullscreen).keys;
+      const bool togglesFullscreen = std::find(fullscreen.begin(), fullscreen.end(), key) != fullscreen.end();
+      if (togglesFullscreen && event.type == SDL_KEYDOWN) out.push_back(At(SdlWindowEvent::Type::ToggleFullscreen));
       return;
     }
     case SDL_MOUSEMOTION:
@@ -136,6 +185,7 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
       if (captured_) {
         if (event.button.button == SDL_BUTTON_LEFT) SetHeld(KeyCode::Mouse0, down);
         if (event.button.button == SDL_BUTTON_RIGHT) SetHeld(KeyCode::Mouse1, down);
+        if (event.button.button == SDL_BUTTON_MIDDLE) SetHeld(KeyCode::Mouse2, down);
         return;
       }
       if (event.button.button != SDL_BUTTON_LEFT) return;
@@ -168,24 +218,31 @@ void SdlInput::HandleController(const SDL_Event& event, std::vector<SdlWindowEve
   }
   if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) return;
   const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-  switch (event.cbutton.button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      if (captured_) {
-        SetHeld(KeyCode::Space, down);
-      } else {
-        out.push_back(At(down ? SdlWindowEvent::Type::PointerPressed : SdlWindowEvent::Type::PointerReleased, cursor_));
-      }
-      return;
-    case SDL_CONTROLLER_BUTTON_B: SetHeld(KeyCode::Escape, down); return;
-    case SDL_CONTROLLER_BUTTON_START: SetHeld(KeyCode::Escape, down); return;
-    case SDL_CONTROLLER_BUTTON_X: SetHeld(KeyCode::R, down); return;
-    case SDL_CONTROLLER_BUTTON_Y: SetHeld(KeyCode::Q, down); return;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: SetHeld(KeyCode::E, down); return;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: SetHeld(KeyCode::Alpha1, down); return;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: SetHeld(KeyCode::Alpha2, down); return;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: SetHeld(KeyCode::Alpha3, down); return;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: SetHeld(KeyCode::LeftShift, down); return;
-    default: return;
+  // In menus A clicks under the cursor; everywhere else a button is a key of the binding table.
+  if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A && !captured_) {
+    out.push_back(At(down ? SdlWindowEvent::Type::PointerPressed : SdlWindowEvent::Type::PointerReleased, cursor_));
+    return;
+  }
+  SetHeld(PadKey(event.cbutton.button), down);
+}
+
+KeyCode SdlInput::PadKey(int sdlButton) {
+  switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::PadA;
+    case SDL_CONTROLLER_BUTTON_B: return KeyCode::PadB;
+    case SDL_CONTROLLER_BUTTON_X: return KeyCode::PadX;
+    case SDL_CONTROLLER_BUTTON_Y: return KeyCode::PadY;
+    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::PadBack;
+    case SDL_CONTROLLER_BUTTON_START: return KeyCode::PadStart;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::PadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::PadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::PadLeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return KeyCode::PadRightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::PadDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::PadDpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::PadDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::PadDpadRight;
+    default: return KeyCode::None;
   }
 }
 
@@ -198,20 +255,26 @@ void SdlInput::StepController(float seconds, glm::vec2 windowSize, std::vector<S
   const float lookY = StickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY));
   const float fire = static_cast<float>(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) / 32767.0F;
   const float zoom = static_cast<float>(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) / 32767.0F;
+  SetHeld(KeyCode::PadRightTrigger, fire > kTriggerPressed);
+  SetHeld(KeyCode::PadLeftTrigger, zoom > kTriggerPressed);
   if (captured_) {
-    SetHeld(KeyCode::W, moveY < 0.0F);
-    SetHeld(KeyCode::S, moveY > 0.0F);
-    SetHeld(KeyCode::A, moveX < 0.0F);
-    SetHeld(KeyCode::D, moveX > 0.0F);
-    SetHeld(KeyCode::Mouse0, fire > kTriggerPressed);
-    SetHeld(KeyCode::Mouse1, zoom > kTriggerPressed);
+    SetHeld(KeyCode::PadMoveUp, moveY < 0.0F);
+    SetHeld(KeyCode::PadMoveDown, moveY > 0.0F);
+    SetHeld(KeyCode::PadMoveLeft, moveX < 0.0F);
+    SetHeld(KeyCode::PadMoveRight, moveX > 0.0F);
     const float rate = kStickLookDegreesPerSecond * options_.sensitivity * seconds;
     if (lookX != 0.0F || lookY != 0.0F) LookInput::Add(lookX * rate, (options_.invertY ? lookY : -lookY) * rate);
     return;
   }
-  // In menus either stick moves a cursor; A clicks under it.
+  for (KeyCode move : {KeyCode::PadMoveUp, KeyCode::PadMoveDown, KeyCode::PadMoveLeft, KeyCode::PadMoveRight}) SetHeld(move, false);
+  // In menus either stick or the d-pad moves a cursor; A clicks under it.
   if (cursor_.x < 0.0F) cursor_ = windowSize * 0.5F;
-  const glm::vec2 push{moveX != 0.0F ? moveX : lookX, moveY != 0.0F ? moveY : lookY};
+  const glm::vec2 dpad{static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
+                                          SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)),
+                       static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN) -
+                                          SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP))};
+  glm::vec2 push{moveX != 0.0F ? moveX : lookX, moveY != 0.0F ? moveY : lookY};
+  if (push.x == 0.0F && push.y == 0.0F) push = dpad;
   if (push.x == 0.0F && push.y == 0.0F) return;
   cursor_ = glm::clamp(cursor_ + push * kStickCursorPixelsPerSecond * seconds, glm::vec2(0.0F), windowSize);
   out.push_back(At(SdlWindowEvent::Type::PointerMoved, cursor_));

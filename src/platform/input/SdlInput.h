@@ -1,9 +1,10 @@
 #pragma once
-// Turns SDL's events into the engine's input: keys into Input (Escape is the
-// back key), the mouse into look deltas and the fire and zoom buttons while
-// the look is captured, or into pointer events for the UI while it is free,
-// and a game controller (sticks with dead zones, triggers, buttons) into the
-// same keys, look and pointer. Window events go back to the runner.
+// Turns SDL's events into the engine's input: keys, mouse buttons and wheel
+// into Input's keys (what each does is the binding table's, Controls), the
+// mouse into look deltas while the look is captured, or into pointer events
+// for the UI while it is free, and a game controller (sticks with dead zones,
+// triggers, buttons) into its own keys, look and a menu cursor. Window and
+// app lifecycle events go back to the runner.
 // Nothing of SDL starts until the first Poll.
 
 #include <vector>
@@ -44,6 +45,10 @@ class SdlInput {
 
   // The key an SDL key code stands for; None when the game has no use for it.
   static KeyCode MapKey(int sdlKeycode);
+  // The SDL key code sent for a keyboard key; SDLK_UNKNOWN (0) for others.
+  static int SdlKey(KeyCode key);
+  // The key a controller button stands for.
+  static KeyCode PadKey(int sdlButton);
   // Look degrees for a mouse motion, with sensitivity and invert-Y.
   static glm::vec2 LookDegrees(glm::vec2 motionPixels, const Options& options);
   // A stick axis (-32768..32767) to -1..1 with the dead zone removed.
@@ -54,6 +59,7 @@ class SdlInput {
   void HandleController(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
   void StepController(float seconds, glm::vec2 windowSize, std::vector<SdlWindowEvent>& out);
   void SetHeld(KeyCode key, bool held);
+  static void Pulse(KeyCode key);  // down and up within one frame (a wheel notch)
   void ReleaseAll();
 
   Options options_;

@@ -1,6 +1,6 @@
 #pragma once
 // What the desktop input hands the runner besides key presses: the window's
-// own events and the pointer over the UI (the mouse while it is free, or the
+// own events, the app's lifecycle and the pointer over the UI (the mouse while it is free, or the
 // controller's cursor), in window pixels.
 
 #include <glm/vec2.hpp>
@@ -17,6 +17,13 @@ struct SdlWindowEvent {
     PointerMoved,
     PointerPressed,
     PointerReleased,
+    Minimized,
+    Restored,
+    // The platform's app lifecycle (a phone sends these; tests push them).
+    WillEnterBackground,
+    DidEnterForeground,
+    Terminating,
+    LowMemory,
   };
   Type type = Type::Quit;
   glm::vec2 point{0.0F};

@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/input/Controls.h"
 #include "platform/kit/IPickup.h"
 #include "platform/kit/LookInput.h"
 #include "platform/kit/NpcAgent.h"
@@ -132,32 +132,33 @@ void PlayerController::Update() {
   Walk(Time::deltaTime());
   WeaponRack* rack = weapons();
   if (rack != nullptr) {
-    if (Input::GetKey(KeyCode::Mouse0)) rack->Fire();
-    if (Input::GetKeyDown(KeyCode::R)) rack->Reload();
-    for (int slot = 0; slot <= 9; ++slot) {
-      const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + slot);
-      if (Input::GetKeyDown(key)) rack->StartSelect(slot);
-    }
+    if (Controls::Held(Action::Fire)) rack->Fire();
+    if (Controls::Pressed(Action::Reload)) rack->Reload();
+    if (Controls::Pressed(Action::NextWeapon)) rack->SelectNextGun(1);
+    if (Controls::Pressed(Action::PreviousWeapon)) rack->SelectNextGun(-1);
   }
   UpdateAim();
-  if (Input::GetKeyDown(KeyCode::E)) UseAimed();
+  if (Controls::Pressed(Action::Use)) UseAimed();
 }
 
 void PlayerController::Look() {
+  zoomed_ = Controls::Held(Action::Zoom);
+  if (Camera* view = camera()) view->fieldOfView = zoomed_ ? fieldOfView * kZoomFieldOfViewScale : fieldOfView;
   float yaw = 0.0F;
   float pitch = 0.0F;
   LookInput::Take(yaw, pitch);
   if (yaw == 0.0F && pitch == 0.0F) return;
-  SetLook(yaw_ + yaw, pitch_ + pitch);
+  const float scale = zoomed_ ? kZoomLookScale : 1.0F;
+  SetLook(yaw_ + yaw * scale, pitch_ + pitch * scale);
 }
 
 void PlayerController::Walk(float deltaTime) {
   glm::vec3 wish(0.0F);
-  if (Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow)) wish.z += 1.0F;
-  if (Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow)) wish.z -= 1.0F;
-  if (Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow)) wish.x += 1.0F;
-  if (Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow)) wish.x -= 1.0F;
-  const bool running = Input::GetKey(KeyCode::LeftShift);
+  if (Controls::Held(Action::MoveForward)) wish.z += 1.0F;
+  if (Controls::Held(Action::MoveBack)) wish.z -= 1.0F;
+  if (Controls::Held(Action::MoveRight)) wish.x += 1.0F;
+  if (Controls::Held(Action::MoveLeft)) wish.x -= 1.0F;
+  const bool running = Controls::Held(Action::Run);
   const float speed = running ? runSpeed : walkSpeed;
   Step(glm::length(wish) > 0.0F, running, deltaTime);
   glm::vec3 velocity(0.0F);

@@ -1,10 +1,11 @@
 #pragma once
-// The first-person player: walks the terrain (W/A/S/D or arrows, LeftShift
-// runs) with a CharacterController, looks with LookInput, fires and reloads the
-// WeaponRack on a child camera (Mouse0, R, 1..9), and uses pick-ups (E) under
-// the crosshair within reach. It holds the hit points, the invisible and
-// invulnerable flags, the crosshair with its named reticles and bullet time.
-// The game reacts through PlayerControllerHooks, triggers and collisions too,
+// The first-person player: walks the terrain with a CharacterController, looks
+// with LookInput (slower and through a narrower view while zoomed), fires,
+// reloads and switches the guns of the WeaponRack on a child camera, and uses
+// pick-ups under the crosshair within reach; which keys do that is the binding
+// table's (Controls). It holds the hit points, the invisible and invulnerable
+// flags, the crosshair with its named reticles and bullet time. The game
+// reacts through PlayerControllerHooks, triggers and collisions too,
 // and gives the footstep and hurt sounds.
 
 #include <memory>
@@ -36,6 +37,12 @@ class PlayerController : public Behaviour {
   float maximumHitPoints = 100.0F;
   bool invisible = false;
   bool invulnerable = false;
+
+  // The view: its field of view (degrees), and what zooming does to it and to the look speed.
+  static constexpr float kZoomFieldOfViewScale = 0.5F;
+  static constexpr float kZoomLookScale = 0.5F;
+  float fieldOfView = 75.0F;
+  bool zoomed() const { return zoomed_; }
 
   // Movement and reach.
   float walkSpeed = 5.0F;
@@ -115,6 +122,7 @@ class PlayerController : public Behaviour {
   bool crosshairShown_ = true;
   Ref<GameObject> aimed_;
   bool bulletTime_ = false;
+  bool zoomed_ = false;
   float yaw_ = 0.0F;
   float pitch_ = 0.0F;
   float stepTimer_ = 0.0F;

@@ -68,6 +68,18 @@ Routine WeaponRack::SelectWeapon(int index, bool offHandThrow, bool endOffHandTh
 
 void WeaponRack::StartSelect(int index) { StartRoutine(SelectWeapon(index)); }
 
+void WeaponRack::SelectNextGun(int direction) {
+  const int count = static_cast<int>(weapons.size());
+  if (count == 0 || switching_ || !current().isGun) return;
+  for (int step = 1; step < count; ++step) {
+    const int slot = ((currentWeapon + direction * step) % count + count) % count;
+    if (weapons[static_cast<std::size_t>(slot)].isGun) {
+      StartSelect(slot);
+      return;
+    }
+  }
+}
+
 bool WeaponRack::CanFire() const {
   if (weapons.empty() || !isActiveAndEnabled()) return false;
   const Weapon& gun = current();

@@ -7,7 +7,7 @@
 // A particle system under the rack (the muzzle flash) plays with each shot,
 // and a shot that strikes something leaves a short puff ("Impact") where the
 // ray hit: blood on a character, dust on anything else.
-// Input: Mouse0 fires, R reloads, 1..9 select (read by the PlayerController).
+// The PlayerController reads the keys that fire, reload and switch guns.
 
 #include <memory>
 #include <vector>
@@ -42,6 +42,9 @@ class WeaponRack : public Behaviour {
   // hide the gun meanwhile.
   Routine SelectWeapon(int index, bool offHandThrow = false, bool endOffHandThrow = false);
   void StartSelect(int index);
+  // The next (direction 1) or previous (-1) gun carried, never the empty hand;
+  // nothing while the hand is out (the camera tool put the gun away).
+  void SelectNextGun(int direction);
   bool switching() const { return switching_; }
 
   // Shooting; true when a round left the gun.

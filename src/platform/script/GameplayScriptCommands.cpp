@@ -50,6 +50,22 @@ GameObject* PartToStrike(GameObject& target, bool head) {
   return nullptr;
 }
 
+// What `mark-player` saw, for `expect-player` and `expect-clock` to compare with.
+struct PlayerMark {
+  glm::vec3 position{0.0F};
+  float yaw = 0.0F;
+  float pitch = 0.0F;
+  int shots = 0;
+  double gameTime = 0.0;
+};
+
+PlayerMark& Mark() {
+  static PlayerMark mark;
+  return mark;
+}
+
+bool Near(float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; }
+
 }  // namespace
 
 std::vector<ScriptCommand> GameplayScriptCommands::Commands() {
@@ -61,6 +77,12 @@ std::vector<ScriptCommand> GameplayScriptCommands::Commands() {
       Row("damage", "damage PATH AMOUNT [head] [explosion] [attacker PATH]", &Self::Damage),
       Row("expect-hp", "expect-hp PATH VALUE", &Self::ExpectHealth),
       Row("invulnerable", "invulnerable on|off", &Self::Invulnerable),
+      Row("mark-player", "mark-player", &Self::MarkPlayer),
+      Row("expect-player moved|still|looked|reloading|zoomed|unzoomed",
+          "expect-player moved|still|looked|reloading|zoomed|unzoomed", &Self::ExpectPlayerState),
+      Row("expect-player moved-over|fired|fov|weapon", "expect-player moved-over|fired|fov|weapon VALUE",
+          &Self::ExpectPlayerValue),
+      Row("expect-clock moved|still", "expect-clock moved|still", &Self::ExpectClock),
   };
 }
 
@@ -216,6 +238,89 @@ bool GameplayScriptCommands::ExpectHealth(const Words& words, std::string& reaso
   }
   if (std::abs(hitPoints - static_cast<float>(wanted)) < 0.01F) return true;
   reason = "hit points are " + std::to_string(hitPoints);
+  return false;
+}
+
+bool GameplayScriptCommands::MarkPlayer(const Words& words, std::string& /*reason*/) {
+  if (words.size() != 1) return false;
+  PlayerMark& mark = Mark();
+  mark.gameTime = engine_.clock().time;
+  if (PlayerController* player = Player()) {
+    mark.position = player->transform().position();
+    mark.yaw = player->yaw();
+    mark.pitch = player->pitch();
+    mark.shots = player->weapons() != nullptr ? player->weapons()->shotsFired() : 0;
+  }
+  return true;
+}
+
+bool GameplayScriptCommands::ExpectPlayerState(const Words& words, std::string& reason) {
+  if (words.size() != 2) return false;
+  PlayerController* player = Player();
+  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
+  if (rack == nullptr) {
+    reason = "no player with weapons in the scene";
+    return false;
+  }
+  const PlayerMark& mark = Mark();
+  const std::string& what = words[1];
+  bool holds = false;
+  if (what == "moved" || what == "still") {
+    const float distance = glm::length(player->transform().position() - mark.position);
+    holds = (distance > 0.05F) == (what == "moved");
+    reason = "moved " + std::to_string(distance) + " m since the mark";
+  } else if (what == "looked") {
+    holds = !Near(player->yaw(), mark.yaw, 0.01F) || !Near(player->pitch(), mark.pitch, 0.01F);
+    reason = "the look did not change since the mark";
+  } else if (what == "reloading") {
+    holds = rack->reloading();
+    reason = "the gun is not reloading";
+  } else {
+    holds = player->zoomed() == (what == "zoomed");
+    reason = player->zoomed() ? "zoomed" : "not zoomed";
+  }
+  if (holds) reason.clear();
+  return holds;
+}
+
+bool GameplayScriptCommands::ExpectPlayerValue(const Words& words, std::string& reason) {
+  if (words.size() != 3) return false;
+  PlayerController* player = Player();
+  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
+  if (rack == nullptr) {
+    reason = "no player with weapons in the scene";
+    return false;
+  }
+  const PlayerMark& mark = Mark();
+  const std::string& what = words[1];
+  float number = 0.0F;
+  if (what != "weapon" && !ScriptWords::ParseNumber(words[2], number)) return false;
+  bool holds = false;
+  if (what == "moved-over") {
+    const glm::vec3 step = player->transform().position() - mark.position;
+    const float distance = glm::length(glm::vec2(step.x, step.z));
+    holds = distance > number;
+    reason = "moved " + std::to_string(distance) + " m since the mark";
+  } else if (what == "fired") {
+    holds = static_cast<float>(rack->shotsFired() - mark.shots) == number;
+    reason = std::to_string(rack->shotsFired() - mark.shots) + " shots since the mark";
+  } else if (what == "fov") {
+    const float shown = player->camera() != nullptr ? player->camera()->fieldOfView : 0.0F;
+    holds = Near(shown, number, 0.05F);
+    reason = "the field of view is " + std::to_string(shown);
+  } else {
+    holds = rack->current().name == words[2] && !rack->switching();
+    reason = "the weapon in hand is " + rack->current().name + (rack->switching() ? " (switching)" : "");
+  }
+  if (holds) reason.clear();
+  return holds;
+}
+
+bool GameplayScriptCommands::ExpectClock(const Words& words, std::string& reason) {
+  if (words.size() != 2) return false;
+  const double passed = engine_.clock().time - Mark().gameTime;
+  if ((passed > 0.0) == (words[1] == "moved")) return true;
+  reason = "the game clock moved " + std::to_string(passed) + " s since mark-player";
   return false;
 }
 

@@ -26,6 +26,10 @@ class GameplayScriptCommands final : public ScriptCommands {
   bool Damage(const Words& words, std::string& reason);
   bool Invulnerable(const Words& words, std::string& reason);
   bool ExpectHealth(const Words& words, std::string& reason);
+  bool MarkPlayer(const Words& words, std::string& reason);
+  bool ExpectPlayerState(const Words& words, std::string& reason);
+  bool ExpectPlayerValue(const Words& words, std::string& reason);
+  bool ExpectClock(const Words& words, std::string& reason);
 
   Engine& engine_;
   RunFrames runFrames_;
