@@ -64,6 +64,9 @@ Dialog MakeDialog(platform::GameObject& canvas, std::string name, std::string_vi
 
 UiBuilder::Place Left() { return UiBuilder::At({0.3F, 0.0F}, {0, 60}, {260, 80}); }
 UiBuilder::Place Right() { return UiBuilder::At({0.7F, 0.0F}, {0, 60}, {260, 80}); }
+UiBuilder::Place SlotPlace(float x) {
+  return UiBuilder::At({0.5F, 0.4F}, {x, 0}, {game::MoreGame::kSlotWidth, game::MoreGame::kSlotHeight});
+}
 
 template <typename T>
 std::function<void()> On(platform::Ref<T> target, void (T::*call)()) {
@@ -129,7 +132,7 @@ platform::GameObject& BuildMoreGamesDialog(platform::GameObject& canvas) {
   platform::Ref<game::MoreGamesScreen> screenRef(&screen);
   for (std::size_t i = 0; i < game::MoreGame::kShownSlots; ++i) {
     const float x = -270.0F + 180.0F * static_cast<float>(i);
-    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), UiBuilder::At({0.5F, 0.4F}, {x, 0}, {game::MoreGame::kSlotWidth, game::MoreGame::kSlotHeight}),
+    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), SlotPlace(x),
                                    "Game " + std::to_string(i + 1), [screenRef, i] {
                                      if (screenRef) screenRef->OpenGame(i);
                                    });

@@ -67,7 +67,9 @@ std::string SolidPng(int width, int height) {
   const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4U, 90);
   std::string png;
   stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+      [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
+      },
       &png, width, height, 4, pixels.data(), width * 4);
   return png;
 }
@@ -378,7 +380,9 @@ TEST_F(FeedTest, OfManyPicturesOnlyThoseOfTheShownSlotsAreFetchedAndKept) {
   OpenFeed(LocalUrl(), kPassword, 1.0e6F, true);
   Settle();
   std::string images;
-  for (int i = 0; i < 10; ++i) images += (i == 0 ? "" : ",") + service->BaseUrl() + "/images/game" + std::to_string(i % 2 + 1) + ".png";
+  for (int i = 0; i < 10; ++i) {
+    images += (i == 0 ? "" : ",") + service->BaseUrl() + "/images/game" + std::to_string(i % 2 + 1) + ".png";
+  }
   DownloadUntilShown(t, images, game::MoreGame::kShownSlots);
   t.Tick(30);
   const auto& pictures = game::MoreGame::moreGameImage;

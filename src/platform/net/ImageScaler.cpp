@@ -41,7 +41,8 @@ DecodedImage ImageScaler::ShrinkToFit(const std::uint8_t* rgba, int width, int h
       const Span columns = Covered(x, width, out.width);
       unsigned long long sum[4] = {0, 0, 0, 0};
       for (int sy = rows.begin; sy < rows.end; ++sy) {
-        const std::uint8_t* pixel = rgba + static_cast<std::size_t>(sy) * stride + static_cast<std::size_t>(columns.begin) * 4U;
+        const std::uint8_t* pixel =
+            rgba + static_cast<std::size_t>(sy) * stride + static_cast<std::size_t>(columns.begin) * 4U;
         for (int sx = columns.begin; sx < columns.end; ++sx, pixel += 4) {
           for (int c = 0; c < 4; ++c) sum[c] += pixel[c];
         }

@@ -16,7 +16,8 @@ class ImageScalerFitTest : public ::testing::TestWithParam<Fit> {};
 TEST_P(ImageScalerFitTest, ShrinksEachSideToTheBoxAndNeverGrows) {
   const Fit fit = GetParam();
   const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(fit.width) * fit.height * 4U, 200);
-  const auto image = platform::ImageScaler::ShrinkToFit(pixels.data(), fit.width, fit.height, fit.boxWidth, fit.boxHeight);
+  const auto image =
+      platform::ImageScaler::ShrinkToFit(pixels.data(), fit.width, fit.height, fit.boxWidth, fit.boxHeight);
   EXPECT_EQ(image.width, fit.expectedWidth);
   EXPECT_EQ(image.height, fit.expectedHeight);
   ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(fit.expectedWidth) * fit.expectedHeight * 4U);
