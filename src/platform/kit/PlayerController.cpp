@@ -11,12 +11,15 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/kit/IPickup.h"
+#include "platform/kit/CharacterHealth.h"
 #include "platform/kit/LookInput.h"
+#include "platform/kit/NpcAgent.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HudOverlay.h"
 #include "platform/ui/Sprite.h"
 
 namespace platform {
@@ -24,6 +27,8 @@ namespace {
 
 constexpr float kMaxPitch = 80.0F;
 constexpr float kBulletTimeScale = 0.35F;
+constexpr float kHitMarkerSeconds = 0.2F;
+constexpr float kDamageDirectionSeconds = 1.0F;
 
 IPickup* PickupOn(GameObject& object) {
   for (Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
@@ -61,6 +66,10 @@ void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMe
   if (dead() || invulnerable) return;
   const float before = hitPoints;
   hitPoints -= damage;
+  if (attacker != nullptr) {
+    damageFrom_ = attacker->transform().position();
+    damageShownUntil_ = Time::unscaledTime() + kDamageDirectionSeconds;
+  }
   Tell([&](PlayerControllerHooks& hooks) { hooks.OnDamaged(*this, attacker, before); });
   if (dead()) Die();
 }
@@ -195,6 +204,28 @@ void PlayerController::Die() {
   hitPoints = std::min(hitPoints, 0.0F);
   if (auto* controller = GetComponent<CharacterController>()) controller->Move(glm::vec3(0.0F));
   Tell([this](PlayerControllerHooks& hooks) { hooks.OnDeath(*this); });
+}
+
+void PlayerController::LateUpdate() {
+  if (Engine* engine = Engine::CurrentOrNull()) FillHudOverlay(engine->hudOverlay());
+}
+
+void PlayerController::FillHudOverlay(HudOverlay& overlay) {
+  const float now = Time::unscaledTime();
+  if (crosshairShown_) overlay.reticle = HudOverlay::Reticle{camera(), reticle_, reticle_ && reticle_->name() == kPickUpReticleName};
+  if (const WeaponRack* rack = weapons(); rack != nullptr && rack->shotsFired() != shotsSeen_) {
+    shotsSeen_ = rack->shotsFired();
+    const Collider* struck = rack->lastShotHit() ? rack->lastHit().collider : nullptr;
+    if (struck != nullptr && struck->gameObject().GetComponentInParent<CharacterHealth>() != nullptr) {
+      hitMarkerUntil_ = now + kHitMarkerSeconds;
+    }
+  }
+  overlay.hitMarker = now <= hitMarkerUntil_;
+  overlay.minimap = HudOverlay::Minimap{transform().position(), transform().forward(), transform().right()};
+  if (now <= damageShownUntil_) {
+    const glm::vec3 offset = damageFrom_ - transform().position();
+    overlay.damageFrom = std::atan2(glm::dot(offset, transform().right()), glm::dot(offset, transform().forward()));
+  }
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@ namespace platform {
 class Camera;
 class Collider;
 class GameObject;
+struct HudOverlay;
 class NpcAgent;
 class Sprite;
 class WeaponRack;
@@ -80,6 +81,9 @@ class PlayerController : public Behaviour {
   // Lifecycle.
   void Start() override;
   void Update() override;
+  // The HUD's part of the frame, after everything moved and fired: reticle,
+  // hit marker, minimap centre and where the last damage came from.
+  void LateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
@@ -91,6 +95,7 @@ class PlayerController : public Behaviour {
   void Die();
   Routine BulletTime(float seconds);
 
+  void FillHudOverlay(HudOverlay& overlay);
   template <typename Call>
   void Tell(Call call);
 
@@ -101,6 +106,10 @@ class PlayerController : public Behaviour {
   bool bulletTime_ = false;
   float yaw_ = 0.0F;
   float pitch_ = 0.0F;
+  int shotsSeen_ = 0;
+  float hitMarkerUntil_ = -1.0F;  // real seconds
+  glm::vec3 damageFrom_{0.0F};
+  float damageShownUntil_ = -1.0F;  // real seconds
 };
 
 }  // namespace platform
