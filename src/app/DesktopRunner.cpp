@@ -277,7 +277,7 @@ void DesktopRunner::SaveWindowSettings() {
 }
 
 void DesktopRunner::Draw() {
-  parts_->renderer.Draw(parts_->window.drawableSize(), &parts_->pointer, ads_);
+  parts_->renderer.Draw(parts_->window.drawableSize(), &parts_->pointer, engine_.hudOverlay(), ads_);
 }
 
 bool DesktopRunner::Screenshot(const std::filesystem::path& path) {

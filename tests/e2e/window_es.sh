@@ -19,15 +19,20 @@ export SDL_AUDIODRIVER=dummy
 for api in gl es; do
   mkdir -p "$work/$api"
   export XDG_CONFIG_HOME="$work/$api/config"
+  export XDG_STATE_HOME="$work/$api/state"
   for script in "$@"; do
     HUNT_RENDER_GL_API=$api "$hunt" --script "$script" --prefs "$work/$api/prefs.sqlite3" --seed 1 \
       --log-level info --screenshot "$work/$api/$(basename "$script" .hunt).png" >>"$work/$api/run.log" 2>&1
   done
 done
-grep -q "Window open: OpenGL [0-9].*Core Profile" "$work/gl/run.log"
-grep -q "Window open: OpenGL ES 3" "$work/es/run.log"
+grep -q "Window open: OpenGL [0-9].*Core Profile" "$work/gl/run.log" || { echo "no GL 3.3 core window" >&2; exit 1; }
+grep -q "Window open: OpenGL ES 3" "$work/es/run.log" || { echo "no GL ES 3 window" >&2; exit 1; }
 for script in "$@"; do
   shot=$(basename "$script" .hunt).png
-  cmp "$work/gl/$shot" "$work/es/$shot" || { echo "$shot differs between GL and ES" >&2; exit 1; }
+  if ! cmp "$work/gl/$shot" "$work/es/$shot"; then
+    echo "$shot differs between GL and ES; the runs said:" >&2
+    diff <(grep -v "^20" "$work/gl/run.log") <(grep -v "^20" "$work/es/run.log") >&2 || true
+    exit 1
+  fi
 done
 echo "the same frames on GL and ES"

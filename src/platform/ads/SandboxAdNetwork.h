@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ads/AdDisplay.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdObject.h"
 #include "platform/ads/AdPosition.h"
@@ -32,7 +33,7 @@ namespace platform {
 class Settings;
 class BannerView;
 
-class SandboxAdNetwork : public AdNetwork, public EngineSubsystem {
+class SandboxAdNetwork : public AdNetwork, public AdDisplay, public EngineSubsystem {
  public:
   struct Config {
     double delaySeconds = 0.5;
@@ -73,18 +74,9 @@ class SandboxAdNetwork : public AdNetwork, public EngineSubsystem {
   bool CloseFullScreen(bool skipped = false);
 
   // What the renderer draws.
-  struct ShownBanner {
-    std::string unitId;
-    AdSize size;
-    AdPosition position;
-    bool filled;
-  };
-  struct Screen {
-    std::vector<ShownBanner> banners;  // visible ones
-    std::optional<AdFormat> fullScreen;
-    std::string fullScreenUnit;
-  };
-  Screen Shown() const;
+  using ShownBanner = platform::ShownBanner;
+  using Screen = ShownAds;
+  Screen Shown() const override;
   int AnsweredCount() const;
 
  private:

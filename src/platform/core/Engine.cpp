@@ -110,6 +110,7 @@ Engine* Engine::CurrentOrNull() { return current; }
 // ---- Frames ----------------------------------------------------------------
 
 void Engine::Frame(float realSeconds) {
+  hudOverlay_.Clear();
   for (EngineSubsystem* subsystem : subsystems_) subsystem->ReadInput();
   AdvanceClock(realSeconds);
   mainThreadQueue_.RunPending();

@@ -24,6 +24,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/TimerList.h"
+#include "platform/render/HudOverlay.h"
 
 namespace platform {
 
@@ -66,6 +67,9 @@ class Engine {
   PrefabLibrary& prefabs() { return prefabs_; }
   void AddSubsystem(EngineSubsystem& subsystem);
   void RemoveSubsystem(EngineSubsystem& subsystem);
+  // The HUD's overlay of this frame: emptied as the frame starts, filled by the components that run.
+  HudOverlay& hudOverlay() { return hudOverlay_; }
+  const HudOverlay& hudOverlay() const { return hudOverlay_; }
 
   // Scenes.
   void SetBuildList(std::vector<SceneEntry> scenes);
@@ -161,6 +165,7 @@ class Engine {
   bool forgottenPending_ = false;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;
+  HudOverlay hudOverlay_;
 };
 
 }  // namespace platform

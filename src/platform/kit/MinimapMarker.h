@@ -1,6 +1,6 @@
 #pragma once
-// Shows its character on the minimap while enabled. Data only: the HUD's map
-// reads which markers are on.
+// Shows its character on the minimap while enabled: each frame it puts its
+// dot into the HUD's overlay.
 
 #include <glm/vec4.hpp>
 
@@ -11,6 +11,8 @@ namespace platform {
 class MinimapMarker : public Behaviour {
  public:
   glm::vec4 color{1.0F, 0.2F, 0.2F, 1.0F};
+
+  void LateUpdate() override;
 };
 
 }  // namespace platform

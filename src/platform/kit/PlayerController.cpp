@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Controls.h"
 #include "platform/kit/IPickup.h"
+#include "platform/kit/CharacterHealth.h"
 #include "platform/kit/LookInput.h"
 #include "platform/kit/NpcAgent.h"
 #include "platform/kit/WeaponRack.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HudOverlay.h"
 #include "platform/ui/Sprite.h"
 
 namespace platform {
@@ -26,6 +28,8 @@ namespace {
 
 constexpr float kMaxPitch = 80.0F;
 constexpr float kBulletTimeScale = 0.35F;
+constexpr float kHitMarkerSeconds = 0.2F;
+constexpr float kDamageDirectionSeconds = 1.0F;
 
 IPickup* PickupOn(GameObject& object) {
   for (Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
@@ -67,6 +71,10 @@ void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMe
   lastDamageHadAttacker_ = attacker != nullptr;
   if (attacker != nullptr) lastAttackerPosition_ = attacker->transform().position();
   AudioSource::PlayClipAtPoint(hurtSound, transform().position(), 0.9F, 0.0F, 1.0F, 1.0F, 500.0F);
+  if (attacker != nullptr) {
+    damageFrom_ = attacker->transform().position();
+    damageShownUntil_ = Time::unscaledTime() + kDamageDirectionSeconds;
+  }
   Tell([&](PlayerControllerHooks& hooks) { hooks.OnDamaged(*this, attacker, before); });
   if (dead()) Die();
 }
@@ -218,6 +226,28 @@ void PlayerController::Die() {
   hitPoints = std::min(hitPoints, 0.0F);
   if (auto* controller = GetComponent<CharacterController>()) controller->Move(glm::vec3(0.0F));
   Tell([this](PlayerControllerHooks& hooks) { hooks.OnDeath(*this); });
+}
+
+void PlayerController::LateUpdate() {
+  if (Engine* engine = Engine::CurrentOrNull()) FillHudOverlay(engine->hudOverlay());
+}
+
+void PlayerController::FillHudOverlay(HudOverlay& overlay) {
+  const float now = Time::unscaledTime();
+  if (crosshairShown_) overlay.reticle = HudOverlay::Reticle{camera(), reticle_, reticle_ && reticle_->name() == kPickUpReticleName};
+  if (const WeaponRack* rack = weapons(); rack != nullptr && rack->shotsFired() != shotsSeen_) {
+    shotsSeen_ = rack->shotsFired();
+    const Collider* struck = rack->lastShotHit() ? rack->lastHit().collider : nullptr;
+    if (struck != nullptr && struck->gameObject().GetComponentInParent<CharacterHealth>() != nullptr) {
+      hitMarkerUntil_ = now + kHitMarkerSeconds;
+    }
+  }
+  overlay.hitMarker = now <= hitMarkerUntil_;
+  overlay.minimap = HudOverlay::Minimap{transform().position(), transform().forward(), transform().right()};
+  if (now <= damageShownUntil_) {
+    const glm::vec3 offset = damageFrom_ - transform().position();
+    overlay.damageFrom = std::atan2(glm::dot(offset, transform().right()), glm::dot(offset, transform().forward()));
+  }
 }
 
 }  // namespace platform

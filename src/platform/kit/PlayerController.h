@@ -23,6 +23,7 @@ struct AudioClip;
 class Camera;
 class Collider;
 class GameObject;
+struct HudOverlay;
 class NpcAgent;
 class Sprite;
 class WeaponRack;
@@ -102,6 +103,9 @@ class PlayerController : public Behaviour {
   // Lifecycle.
   void Start() override;
   void Update() override;
+  // The HUD's part of the frame, after everything moved and fired: reticle,
+  // hit marker, minimap centre and where the last damage came from.
+  void LateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
@@ -114,6 +118,7 @@ class PlayerController : public Behaviour {
   void Die();
   Routine BulletTime(float seconds);
 
+  void FillHudOverlay(HudOverlay& overlay);
   template <typename Call>
   void Tell(Call call);
 
@@ -130,6 +135,10 @@ class PlayerController : public Behaviour {
   int damageCount_ = 0;
   glm::vec3 lastAttackerPosition_{0.0F};
   bool lastDamageHadAttacker_ = false;
+  int shotsSeen_ = 0;
+  float hitMarkerUntil_ = -1.0F;  // real seconds
+  glm::vec3 damageFrom_{0.0F};
+  float damageShownUntil_ = -1.0F;  // real seconds
 };
 
 }  // namespace platform

@@ -12,9 +12,9 @@ constexpr float kCloseMargin = 16.0F;
 
 }  // namespace
 
-AdOverlayLayout::AdOverlayLayout(const SandboxAdNetwork::Screen& shown, glm::vec2 screenSize) {
+AdOverlayLayout::AdOverlayLayout(const ShownAds& shown, glm::vec2 screenSize) {
   const float scale = UiLayout(screenSize).scale();
-  for (const SandboxAdNetwork::ShownBanner& banner : shown.banners) {
+  for (const ShownBanner& banner : shown.banners) {
     banners_.push_back({BannerRect(banner.size, banner.position, screenSize, scale), "Test Ad"});
   }
   if (!shown.fullScreen) return;

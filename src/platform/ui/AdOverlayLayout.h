@@ -1,5 +1,5 @@
 #pragma once
-// Where the sandbox ad network's visible ads sit on the window: each banner at
+// Where the ad network's visible ads sit on the window: each banner at
 // its position and size, and the full-screen ad over everything with a close
 // control in its top right corner. The renderer draws these rectangles and the
 // pointer tests the close control against the same ones. Every ad is labelled
@@ -11,7 +11,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/ads/SandboxAdNetwork.h"
+#include "platform/ads/ShownAds.h"
 #include "platform/ui/UiLayout.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ class AdOverlayLayout {
     std::string label;
   };
 
-  AdOverlayLayout(const SandboxAdNetwork::Screen& shown, glm::vec2 screenSize);
+  AdOverlayLayout(const ShownAds& shown, glm::vec2 screenSize);
 
   const std::vector<Banner>& banners() const { return banners_; }
   const std::optional<FullScreen>& fullScreen() const { return fullScreen_; }

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BannerCase{AdSize::MediumRectangle, AdPosition::BottomRight, {1920, 1080}, {1470, 705}, {1920, 1080}}));
 
 TEST(AdOverlayLayout, AFullScreenAdCoversTheWindowWithACloseControlTopRight) {
-  platform::SandboxAdNetwork::Screen shown;
+  platform::ShownAds shown;
   shown.fullScreen = platform::AdFormat::Interstitial;
   const AdOverlayLayout layout(shown, {1280, 720});
 
@@ -48,7 +48,7 @@ TEST(AdOverlayLayout, AFullScreenAdCoversTheWindowWithACloseControlTopRight) {
 }
 
 TEST(AdOverlayLayout, WithoutAFullScreenAdNothingIsClosed) {
-  platform::SandboxAdNetwork::Screen shown;
+  platform::ShownAds shown;
   shown.banners.push_back({"unit", AdSize::SmartBanner, AdPosition::Bottom, true});
   const AdOverlayLayout layout(shown, {1280, 720});
 

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop picture of one frame: the world from the camera that shows,
-// the HUD's crosshair (with a hit marker when a shot strikes a character) and the minimap with the radar markers, every canvas of the loaded scenes, then the sandbox
-// ads' overlays on top. It owns the world and UI renderers; the runner keeps
+// the HUD's overlay (crosshair, hit marker, damage direction, the minimap with
+// its dots) as the kit filled it, every canvas of the loaded scenes, then
+// what the ad network shows on top. It owns the world and UI renderers; the runner keeps
 // the window and calls Draw once per frame before presenting.
 
 #include <filesystem>
@@ -9,13 +10,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/HudOverlay.h"
 #include "platform/render/gl/GlUiRenderer.h"
 #include "platform/render/gl/GlWorldRenderer.h"
 
 namespace platform {
 
-class PlayerController;
-class SandboxAdNetwork;
+class AdDisplay;
 class UiPointer;
 
 class GlRenderer {
@@ -24,19 +25,18 @@ class GlRenderer {
   bool Init(const std::filesystem::path& fontFile);
 
   // Draws one frame at `size` drawable pixels; `ads` may be null.
-  void Draw(glm::ivec2 size, const UiPointer* pointer, const SandboxAdNetwork* ads);
+  void Draw(glm::ivec2 size, const UiPointer* pointer, const HudOverlay& overlay, const AdDisplay* ads);
   const GlWorldRenderer::Stats& lastStats() const { return stats_; }
 
  private:
-  void DrawMinimap(const PlayerController& player, float scale);
-  void DrawReticle(const PlayerController& player, glm::vec2 centre, float scale);
-  void DrawHitMarker(const PlayerController& player, glm::vec2 centre, float scale);
+  void DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, float scale);
+  void DrawReticle(const HudOverlay::Reticle& reticle, glm::vec2 centre, float scale);
+  void DrawHitMarker(glm::vec2 centre, float scale);
+  void DrawDamageDirection(float angle, glm::vec2 centre, float scale);
 
   GlWorldRenderer world_;
   GlUiRenderer ui_;
   GlWorldRenderer::Stats stats_;
-  int shotsSeen_ = 0;
-  float hitMarkerUntil_ = -1.0F;  // real seconds
 };
 
 }  // namespace platform

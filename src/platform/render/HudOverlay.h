@@ -1,0 +1,54 @@
+#pragma once
+// What the HUD draws over the world this frame besides the canvases: the
+// reticle, the hit marker, the minimap's dots and where the last damage came
+// from. The engine empties it at the start of each frame; the kit's
+// components fill it while they run (so only what is active shows), and the
+// renderer draws it without searching the scene.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace platform {
+
+class Camera;
+class Sprite;
+
+struct HudOverlay {
+  // The crosshair, drawn only in the view of `camera` (a placed camera's view has none).
+  struct Reticle {
+    const Camera* camera = nullptr;
+    std::shared_ptr<const Sprite> sprite;  // null: the plain crosshair
+    bool onPickUp = false;
+  };
+  // The minimap: centred on `at`, with `forward` pointing up.
+  struct Minimap {
+    glm::vec3 at{0.0F};
+    glm::vec3 forward{0.0F, 0.0F, 1.0F};
+    glm::vec3 right{1.0F, 0.0F, 0.0F};
+  };
+  struct MapDot {
+    glm::vec3 position{0.0F};
+    glm::vec4 color{1.0F};
+  };
+
+  std::optional<Reticle> reticle;
+  bool hitMarker = false;  // a shot struck a character a moment ago
+  std::optional<Minimap> minimap;
+  std::vector<MapDot> mapDots;
+  // Angle (radians, clockwise from straight ahead) towards what last hurt the player, while it shows.
+  std::optional<float> damageFrom;
+
+  void Clear() {
+    reticle.reset();
+    hitMarker = false;
+    minimap.reset();
+    mapDots.clear();
+    damageFrom.reset();
+  }
+};
+
+}  // namespace platform
