@@ -40,9 +40,13 @@ ReadCache<GunData>& GunsRead() {
 // Far above any content file we ship; a larger file is not one of ours.
 constexpr std::size_t kMaxContentBytes = 8 * 1024 * 1024;
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+// The file's text, or nothing and the words for why not ("not found", "is a folder, not a file"...).
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& whyNot) {
   platform::DataFiles::Contents contents = platform::DataFiles::Read(path, kMaxContentBytes);
-  if (!contents.ok()) return std::nullopt;
+  if (!contents.ok()) {
+    whyNot = platform::DataFiles::Describe(contents.status, kMaxContentBytes);
+    return std::nullopt;
+  }
   return std::move(contents.bytes);
 }
 
@@ -323,12 +327,13 @@ std::vector<LevelData> GameContent::ParseLevels(const std::string& json, const s
 
 std::vector<LevelData> GameContent::LoadLevels() {
   const std::filesystem::path path = Directory() / "levels.json";
-  auto text = ReadFile(path);
+  std::string whyNot;
+  auto text = ReadFile(path, whyNot);
   auto& read = LevelsRead();
   if (auto known = read.find(path); known != read.end() && known->second.first == text) return known->second.second;
   std::vector<LevelData> levels;
   if (!text) {
-    platform::Debug::LogError(path.string() + ": cannot be read; playing the built-in level");
+    platform::Debug::LogError(path.string() + ": " + whyNot + "; playing the built-in level");
     levels = {FallbackLevel()};
   } else {
     levels = ParseLevels(*text, path.string());
@@ -348,13 +353,14 @@ std::vector<GunData> GameContent::ParseGuns(const std::string& json, const std::
 
 std::vector<GunData> GameContent::LoadGuns() {
   const std::filesystem::path path = Directory() / "guns.json";
-  auto text = ReadFile(path);
+  std::string whyNot;
+  auto text = ReadFile(path, whyNot);
   // The menu and the game scene ask again; the file's faults are told once.
   auto& read = GunsRead();
   if (auto known = read.find(path); known != read.end() && known->second.first == text) return known->second.second;
   std::vector<GunData> guns;
   if (!text) {
-    platform::Debug::LogError(path.string() + ": cannot be read; using the built-in guns");
+    platform::Debug::LogError(path.string() + ": " + whyNot + "; using the built-in guns");
     guns = BuiltInGuns();
   } else {
     guns = ParseGuns(*text, path.string());

@@ -51,7 +51,7 @@ echo "== headless autoplay of one level"
 run_installed "$work/home" --headless --autoplay --levels 1 --seed 1 >"$work/headless.log" 2>&1
 grep -q "autoplay: started level 1" "$work/headless.log"
 grep -q "autoplay: back in the menu after 1 level(s)" "$work/headless.log"
-if grep -E "settings: file .* not found|cannot be read" "$work/headless.log"; then exit 1; fi
+if grep -E "settings: file .* not found|cannot be read|json: (not found|is a folder)" "$work/headless.log"; then exit 1; fi
 [[ -f "$work/home/.local/share/hunt/prefs.sqlite3" ]]
 
 if [[ -z "${HUNT_IN_XVFB:-}" ]]; then

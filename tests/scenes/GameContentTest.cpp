@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "scenes/GameContent.h"
@@ -68,7 +69,17 @@ TEST(GameContent, BrokenFilesFallBackToBuiltInContent) {
             scenes::GameContent::FallbackGun().name);
   scenes::GameContent::SetDataDirectory("/nonexistent/hunt-data");
   EXPECT_EQ(scenes::GameContent::LoadLevels().size(), 1U);
-  EXPECT_TRUE(t.log.Contains("cannot be read"));
+  EXPECT_TRUE(t.log.Contains("levels.json: not found; playing the built-in level"));
+  scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
+}
+
+TEST(GameContent, ALevelsFileThatIsAFolderIsSaidToBeOne) {
+  testsupport::TempDir data("hunt-levels-folder");
+  std::filesystem::create_directory(data.path() / "levels.json");
+  testsupport::TestEngine t;
+  scenes::GameContent::SetDataDirectory(data.path());
+  EXPECT_EQ(scenes::GameContent::LoadLevels().size(), 1U);
+  EXPECT_TRUE(t.log.Contains("levels.json: is a folder, not a file; playing the built-in level"));
   scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
 }
 
@@ -157,7 +168,7 @@ TEST(GameContent, AGunsFileThatCannotStockTheShopGivesTheBuiltInGunsAndSaysSoOnc
   testsupport::TestEngine t;
   scenes::GameContent::SetDataDirectory(empty.path());
   EXPECT_EQ(scenes::GameContent::LoadGuns().size(), scenes::GameContent::BuiltInGuns().size());
-  EXPECT_TRUE(t.log.Contains("guns.json: cannot be read; using the built-in guns"));
+  EXPECT_TRUE(t.log.Contains("guns.json: not found; using the built-in guns"));
   scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
 }
 

@@ -19,7 +19,7 @@ struct RwCloser {
 DataFiles::Contents DataFiles::Read(const fs::path& file, std::size_t maxBytes) {
   std::error_code error;
   // A folder opens like a file on some systems and then reads as nothing.
-  if (fs::is_directory(file, error)) return {Status::kUnreadable, {}};
+  if (fs::is_directory(file, error)) return {Status::kFolder, {}};
   std::unique_ptr<SDL_RWops, RwCloser> in(SDL_RWFromFile(file.string().c_str(), "rb"));
   if (!in) return {fs::exists(file, error) ? Status::kUnreadable : Status::kMissing, {}};
   const Sint64 size = SDL_RWsize(in.get());
@@ -39,6 +39,7 @@ std::string DataFiles::Describe(Status status, std::size_t maxBytes) {
   switch (status) {
     case Status::kRead: return "read";
     case Status::kMissing: return "not found";
+    case Status::kFolder: return "is a folder, not a file";
     case Status::kTooLarge: return "larger than " + std::to_string(maxBytes) + " bytes";
     case Status::kUnreadable: break;
   }

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"missing", "a.json", "b.json", DataFiles::Status::kMissing, "not found"},
                       FailureCase{"over the limit", "a.json", "a.json", DataFiles::Status::kTooLarge,
                                   "larger than 9 bytes"},
-                      FailureCase{"a folder", "a.json/", "a.json", DataFiles::Status::kUnreadable,
-                                  "cannot be read"}));
+                      FailureCase{"a folder", "a.json/", "a.json", DataFiles::Status::kFolder,
+                                  "is a folder, not a file"}));
 
 }  // namespace
 }  // namespace platform
