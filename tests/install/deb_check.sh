@@ -34,9 +34,5 @@ trap 'dpkg -r hunt >/dev/null' EXIT
 version=$(dpkg-deb -f "$deb" Version)
 answer=$(/usr/bin/hunt --version 2>&1 || true)
 echo "hunt --version: $answer"
-if [[ $answer != *"$version"* ]]; then
-  # Builds from before the flag existed answer only --help.
-  [[ $answer == *"not expected"* ]] || { echo "hunt --version does not give $version" >&2; exit 1; }
-  /usr/bin/hunt --help >/dev/null
-fi
+[[ $answer == *"$version"* ]] || { echo "hunt --version does not give $version" >&2; exit 1; }
 (cd /tmp && HOME=$work/home /usr/bin/hunt --headless --autoplay --levels 1 --seed 1 --log-level warning)
