@@ -27,6 +27,13 @@ constexpr double kMaxHoldSeconds = 600.0;
 
 PlayerController* Player() { return Object::FindObjectOfType<PlayerController>(); }
 
+// The player's gun rack, or nothing with the reason a command fails.
+WeaponRack* WeaponsOf(PlayerController* player, std::string& reason) {
+  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
+  if (rack == nullptr) reason = "no player with weapons in the scene";
+  return rack;
+}
+
 glm::vec3 EyeOf(const PlayerController& player) {
   if (Camera* view = player.camera()) return view->transform().position();
   return player.transform().position();
@@ -117,11 +124,8 @@ bool GameplayScriptCommands::Fire(const Words& words, std::string& reason) {
     return false;
   }
   PlayerController* player = Player();
-  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
-  if (rack == nullptr) {
-    reason = "no player with weapons in the scene";
-    return false;
-  }
+  WeaponRack* rack = WeaponsOf(player, reason);
+  if (rack == nullptr) return false;
   const int wanted = static_cast<int>(shots);
   const int before = rack->shotsFired();
   // Hold the trigger until the rounds have left, as a player would; give up after a while.
@@ -257,11 +261,8 @@ bool GameplayScriptCommands::MarkPlayer(const Words& words, std::string& /*reaso
 bool GameplayScriptCommands::ExpectPlayerState(const Words& words, std::string& reason) {
   if (words.size() != 2) return false;
   PlayerController* player = Player();
-  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
-  if (rack == nullptr) {
-    reason = "no player with weapons in the scene";
-    return false;
-  }
+  WeaponRack* rack = WeaponsOf(player, reason);
+  if (rack == nullptr) return false;
   const PlayerMark& mark = Mark();
   const std::string& what = words[1];
   bool holds = false;
@@ -286,11 +287,8 @@ bool GameplayScriptCommands::ExpectPlayerState(const Words& words, std::string& 
 bool GameplayScriptCommands::ExpectPlayerValue(const Words& words, std::string& reason) {
   if (words.size() != 3) return false;
   PlayerController* player = Player();
-  WeaponRack* rack = player == nullptr ? nullptr : player->weapons();
-  if (rack == nullptr) {
-    reason = "no player with weapons in the scene";
-    return false;
-  }
+  WeaponRack* rack = WeaponsOf(player, reason);
+  if (rack == nullptr) return false;
   const PlayerMark& mark = Mark();
   const std::string& what = words[1];
   float number = 0.0F;
