@@ -240,7 +240,10 @@ TEST_F(SettingsTest, ASecretValueNeverAppearsInTheLog) {
 
   EXPECT_EQ(Warnings(), 6u);
   EXPECT_EQ(Errors(), 6u);
-  for (const auto& line : capture.Texts()) {
+  // The folder's random name may spell a piece by chance; only the rest of a line counts.
+  const std::string folder = dir.Path().string();
+  for (std::string line : capture.Texts()) {
+    for (auto at = line.find(folder); at != std::string::npos; at = line.find(folder)) line.erase(at, folder.size());
     for (const std::string& piece : {secret, std::string("Zq"), numericSecret}) {
       EXPECT_EQ(line.find(piece), std::string::npos) << line;
     }
