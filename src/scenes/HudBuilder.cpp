@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "levels/DamageMarker.h"
 #include "levels/GamePenals_controler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -129,10 +128,6 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
                                   {1.0F, 0.85F, 0.1F, 1.0F});
     hud.hudLevelStar.emplace_back(&star.gameObject());
   }
-  platform::Image& hurt = UiBuilder::Panel(bar, "DamageMarker", UiBuilder::At({0.5F, 1.0F}, {0, 0}, {0, 0}), {0.95F, 0.1F, 0.05F, 0.9F});
-  hurt.raycastTarget = false;
-  hurt.SetEnabled(false);
-  hurt.gameObject().AddComponent<game::DamageMarker>();
   // The reticle itself is drawn from the player's state; this marks its place for the camera views.
   UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0});
   Bind(bar, "PauseButton", UiBuilder::At({0.95F, kTopRow}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});

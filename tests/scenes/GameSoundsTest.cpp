@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -10,7 +12,6 @@
 #include "hunting/DropMeat.h"
 #include "hunting/ToolBelt.h"
 #include "hunting/TrapSetUp.h"
-#include "levels/DamageMarker.h"
 #include "levels/GamePenals_controler.h"
 #include "levels/Level_managerss.h"
 #include "platform/audio/OneShotLog.h"
@@ -23,6 +24,7 @@
 #include "platform/kit/WeaponRack.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/HudOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -262,43 +264,20 @@ TEST(GameSounds, TheShopsButtonsDoNotClickWithoutAStoredTrue) {
 
 namespace {
 
-struct MarkerCase {
-  float side;
-  float ahead;
-  glm::vec2 anchor;
-  bool alongTopOrBottom;
-};
-
-class DamageMarkerPlacement : public ::testing::TestWithParam<MarkerCase> {};
-
-TEST_P(DamageMarkerPlacement, LiesOnTheScreensEdgeTowardTheAttacker) {
-  const auto place = game::DamageMarker::PlaceFor(GetParam().side, GetParam().ahead);
-  EXPECT_NEAR(place.anchor.x, GetParam().anchor.x, 1e-4F);
-  EXPECT_NEAR(place.anchor.y, GetParam().anchor.y, 1e-4F);
-  EXPECT_EQ(place.alongTopOrBottom, GetParam().alongTopOrBottom);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DamageMarkerPlacement,
-                         ::testing::Values(MarkerCase{0.0F, 5.0F, {0.5F, 1.0F}, true},     // ahead: top
-                                           MarkerCase{0.0F, -5.0F, {0.5F, 0.0F}, true},    // behind: bottom
-                                           MarkerCase{3.0F, 0.0F, {1.0F, 0.5F}, false},    // right
-                                           MarkerCase{-3.0F, 1.5F, {0.0F, 0.75F}, false},  // left, a little ahead
-                                           MarkerCase{2.0F, 4.0F, {0.75F, 1.0F}, true}));  // ahead, to the right
-
-TEST(DamageMarker, AHurtFromAMonsterBehindShowsAtTheBottomEdgeAndFades) {
+// The hurt's direction is drawn by the renderer from the overlay the player fills.
+TEST(DamageDirection, AHurtFromAMonsterBehindPointsBehindAndFades) {
   StartedLevel level;
   platform::PlayerController& player = level.player();
-  platform::GameObject* marker = level.t.engine.FindPath("Canvas/HUD/DamageMarker");
-  ASSERT_NE(marker, nullptr);
+  const platform::HudOverlay& overlay = level.t.engine.hudOverlay();
   level.t.Tick();
-  EXPECT_FALSE(marker->GetComponent<platform::Image>()->enabled());
+  EXPECT_FALSE(overlay.damageFrom.has_value());
   level.monster().transform().SetPosition(player.transform().position() - player.transform().forward() * 4.0F);
   player.ApplyDamage(5.0F, &level.monster());
   level.t.Tick();
-  EXPECT_TRUE(marker->GetComponent<platform::Image>()->enabled());
-  EXPECT_NEAR(marker->GetComponent<platform::RectTransform>()->anchorMin.y, 0.0F, 0.05F);
-  level.t.Advance(game::DamageMarker::kShowSeconds + 0.1F);
-  EXPECT_FALSE(marker->GetComponent<platform::Image>()->enabled());
+  ASSERT_TRUE(overlay.damageFrom.has_value());
+  EXPECT_NEAR(std::abs(*overlay.damageFrom), std::numbers::pi_v<float>, 0.05F);
+  level.t.Advance(3.0F);
+  EXPECT_FALSE(overlay.damageFrom.has_value());
 }
 
 }  // namespace

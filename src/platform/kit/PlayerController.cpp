@@ -67,9 +67,6 @@ void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMe
   if (dead() || invulnerable) return;
   const float before = hitPoints;
   hitPoints -= damage;
-  ++damageCount_;
-  lastDamageHadAttacker_ = attacker != nullptr;
-  if (attacker != nullptr) lastAttackerPosition_ = attacker->transform().position();
   AudioSource::PlayClipAtPoint(hurtSound, transform().position(), 0.9F, 0.0F, 1.0F, 1.0F, 500.0F);
   if (attacker != nullptr) {
     damageFrom_ = attacker->transform().position();

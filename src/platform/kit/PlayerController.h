@@ -60,10 +60,6 @@ class PlayerController : public Behaviour {
   // Damage; attacker may be null. Ignored while invulnerable or dead.
   void ApplyDamage(float damage, NpcAgent* attacker = nullptr, bool isMeleeAttack = false);
   bool dead() const { return hitPoints <= 0.0F; }
-  // How many damages landed, and where the last one with an attacker came from.
-  int damageCount() const { return damageCount_; }
-  const glm::vec3& lastAttackerPosition() const { return lastAttackerPosition_; }
-  bool lastDamageHadAttacker() const { return lastDamageHadAttacker_; }
 
   // Crosshair: shown or hidden, and the current reticle picture.
   std::shared_ptr<const Sprite> aimingReticle;
@@ -132,9 +128,6 @@ class PlayerController : public Behaviour {
   float pitch_ = 0.0F;
   float stepTimer_ = 0.0F;
   int stepsTaken_ = 0;
-  int damageCount_ = 0;
-  glm::vec3 lastAttackerPosition_{0.0F};
-  bool lastDamageHadAttacker_ = false;
   int shotsSeen_ = 0;
   float hitMarkerUntil_ = -1.0F;  // real seconds
   glm::vec3 damageFrom_{0.0F};
