@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <stb_image_write.h>
 
 #include "RemoteValuesService.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "shell/MoreGame.h"
 #include "shell/SheetDataConnector.h"
 #include "shell/UpDateGame.h"
+#include "support/SolidPng.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -63,16 +63,7 @@ class HostileServer {
   std::thread thread_;
 };
 
-std::string SolidPng(int width, int height) {
-  const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4U, 90);
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
-      },
-      &png, width, height, 4, pixels.data(), width * 4);
-  return png;
-}
+using testsupport::SolidPng;
 
 class FeedTest : public ::testing::Test {
  protected:

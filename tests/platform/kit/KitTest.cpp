@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Sprite.h"
+#include "support/ArmedPlayer.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -77,15 +78,6 @@ struct Kit {
 
   Kit() {
     t.engine.AddSubsystem(physics);
-    platform::GameObject& object = *platform::GameObject::Create("Player");
-    player = &object.AddComponent<platform::PlayerController>();
-    auto owned = std::make_unique<PlayerHooks>();
-    hooks = owned.get();
-    player->SetHooks(std::move(owned));
-    platform::GameObject& view = *platform::GameObject::Create("MainCamera", &object);
-    view.transform().SetLocalPosition({0.0F, 1.6F, 0.0F});
-    view.AddComponent<platform::Camera>();
-    rack = &view.AddComponent<platform::WeaponRack>();
     platform::Weapon gun;
     gun.damage = 20.0F;
     gun.range = 50.0F;
@@ -94,7 +86,12 @@ struct Kit {
     gun.ammoInMagazine = 3;
     gun.reserveAmmo = 4;
     gun.reloadTime = 1.0F;
-    rack->currentWeapon = rack->AddWeapon(gun);
+    const testsupport::ArmedPlayer armed = testsupport::MakeArmedPlayer(gun);
+    player = armed.player;
+    rack = armed.rack;
+    auto owned = std::make_unique<PlayerHooks>();
+    hooks = owned.get();
+    player->SetHooks(std::move(owned));
     t.Tick(1);
   }
   ~Kit() {

@@ -17,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "support/ArmedPlayer.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -34,19 +35,16 @@ struct Hud {
 
   Hud() {
     t.engine.AddSubsystem(physics);
-    GameObject& object = *GameObject::Create("Player");
-    player = &object.AddComponent<platform::PlayerController>();
-    GameObject& eye = *GameObject::Create("MainCamera", &object);
-    eye.transform().SetLocalPosition({0.0F, 1.6F, 0.0F});
-    view = &eye.AddComponent<platform::Camera>();
-    rack = &eye.AddComponent<platform::WeaponRack>();
     platform::Weapon gun;
     gun.damage = 10.0F;
     gun.range = 50.0F;
     gun.fireRate = 2.0F;
     gun.magazineSize = 5;
     gun.ammoInMagazine = 5;
-    rack->currentWeapon = rack->AddWeapon(gun);
+    const testsupport::ArmedPlayer armed = testsupport::MakeArmedPlayer(gun);
+    player = armed.player;
+    view = armed.view;
+    rack = armed.rack;
     t.Tick(1);
   }
   ~Hud() {
