@@ -7,9 +7,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/SdlEventInjector.h"
 #include "platform/render/gl/GlWindow.h"
+#include "platform/script/SceneQuery.h"
 #include "platform/script/ScriptWords.h"
+#include "platform/ui/UiLayout.h"
 
 namespace app {
 namespace {
@@ -71,7 +75,7 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
   std::vector<platform::ScriptCommand> rows = {
       Row("window size", "window size W H", &Self::Size),
       Row("window focus lost|gained", "window focus lost|gained", &Self::Focus),
-      Row("pointer click", "pointer click X Y", &Self::Click),
+      Row("pointer click", "pointer click X Y|PATH", &Self::Click),
       Row("expect window size", "expect window size W H", &Self::ExpectSize),
       Row("window minimize|restore", "window minimize|restore", &Self::Minimize),
       Row("send key", "send key NAME down|up|tap", &Self::SendKey),
@@ -108,6 +112,7 @@ bool DesktopScriptCommands::Focus(const Words& words, std::string& /*reason*/) {
 }
 
 bool DesktopScriptCommands::Click(const Words& words, std::string& reason) {
+  if (words.size() == 3) return ClickElement(words, reason);
   glm::vec2 at;
   if (words.size() != 4 || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
     return ScriptWords::Usage(reason, "pointer click X Y (fractions of the window, 0 to 1)");
@@ -115,6 +120,23 @@ bool DesktopScriptCommands::Click(const Words& words, std::string& reason) {
   const glm::ivec2 point(glm::vec2(window_->size()) * at);
   platform::SdlEventInjector::Click(window_->id(), point);
   return true;
+}
+
+// A click where the player sees the element: the centre of its laid-out rectangle.
+bool DesktopScriptCommands::ClickElement(const Words& words, std::string& reason) {
+  if (words.size() != 3) return false;
+  const platform::GameObject* target = platform::SceneQuery::Find(platform::Engine::Current(), words[2]);
+  if (target == nullptr || !target->activeInHierarchy()) {
+    reason = "no active object " + words[2];
+    return false;
+  }
+  for (const auto& element : platform::UiLayout(glm::vec2(window_->size())).Collect()) {
+    if (element.object != target) continue;
+    platform::SdlEventInjector::Click(window_->id(), glm::ivec2(element.rect.center()));
+    return true;
+  }
+  reason = words[2] + " is not on the screen";
+  return false;
 }
 
 bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) {

@@ -4,6 +4,7 @@
 //   window size W H               the window is resized to W x H pixels
 //   window focus lost|gained      the window loses or regains the focus
 //   pointer click X Y             a left click at X, Y (fractions of the window, 0..1)
+//   pointer click PATH            a left click at the middle of a UI object as laid out on the window
 //   window minimize|restore       the window is minimised or restored
 //   send key NAME down|up|tap     a keyboard key, mouse button or wheel notch (WheelUp/WheelDown)
 //   send mouse DX DY              the mouse moves by DX, DY pixels
@@ -38,6 +39,7 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool Size(const Words& words, std::string& reason);
   bool Focus(const Words& words, std::string& reason);
   bool Click(const Words& words, std::string& reason);
+  bool ClickElement(const Words& words, std::string& reason);
   bool ExpectSize(const Words& words, std::string& reason);
   bool Minimize(const Words& words, std::string& reason);
   bool SendKey(const Words& words, std::string& reason);
