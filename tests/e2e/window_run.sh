@@ -18,6 +18,10 @@ mkdir -p "$work"
 export XDG_CONFIG_HOME="$work/config"
 export XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=dummy
+# Xvfb has no window manager, so the keyboard focus SDL waits for may never
+# come, and without it SDL drops controller input; the tests' virtual pad must
+# not hang on that.
+export SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 width=${screen%x*}
 height=${screen#*x}
 
