@@ -14,6 +14,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SandboxAdNetwork.h"
 #include "platform/audio/sdl/SdlAudioMixer.h"
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -99,6 +100,7 @@ bool DesktopRunner::Open() {
   settings_ = platform::DesktopSettings::Load();
   settingsVersion_ = platform::DesktopSettings::Version();
   platform::GlWindow::Options window;
+  window.title = platform::AppIdentity::Current().displayName;
   window.size = {settings_.windowWidth, settings_.windowHeight};
   window.fullscreen = settings_.fullscreen;
   window.vsync = !options_.fixedStep;

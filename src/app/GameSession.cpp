@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/GameIdentity.h"
 #include "app/HeadlessRunner.h"
 #include "app/LogFile.h"
 #include "app/RunPlan.h"
@@ -27,8 +28,9 @@ namespace app {
 namespace {
 
 std::filesystem::path UserDataDir() {
-  const std::filesystem::path folder = platform::AppFolders("hunt").UserData();
-  return folder.empty() ? std::filesystem::current_path() / ".hunt" : folder;
+  const std::string name = GameIdentity().name;
+  const std::filesystem::path folder = platform::AppFolders(name).UserData();
+  return folder.empty() ? std::filesystem::current_path() / ("." + name) : folder;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ std::filesystem::path GameSession::PrefsPath() const {
 
 std::filesystem::path GameSession::DataDir() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
-  if (std::filesystem::path found = platform::AppFolders("hunt").GameData(); !found.empty()) return found;
+  if (std::filesystem::path found = platform::AppFolders(GameIdentity().name).GameData(); !found.empty()) return found;
   // Relative: a phone's packed assets, or a run from the checkout.
   return "data";
 }

@@ -1,14 +1,16 @@
 #include "app/LogFile.h"
 
+#include "app/GameIdentity.h"
 #include "platform/files/AppFolders.h"
 
 namespace app {
 
 std::filesystem::path LogFile::Path() {
-  std::filesystem::path folder = platform::AppFolders("hunt").State();
+  const std::string name = GameIdentity().name;
+  std::filesystem::path folder = platform::AppFolders(name).State();
   // No home at all: beside the game's other files in the working folder.
-  if (folder.empty()) folder = std::filesystem::current_path() / ".hunt";
-  return folder / "hunt.log";
+  if (folder.empty()) folder = std::filesystem::current_path() / ("." + name);
+  return folder / (name + ".log");
 }
 
 }  // namespace app

@@ -69,6 +69,12 @@ while [[ $# -gt 0 ]]; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
       done
+      # The window carries the title the game's identity gives it.
+      if ! xwininfo -root -tree | grep -q '"Monster Hunt"'; then
+        echo "no window titled Monster Hunt" >&2
+        kill -TERM "$pid"
+        exit 1
+      fi
       kill -TERM "$pid"
       wait "$pid"
       grep -q "Got SIGTERM; quitting" "$log"

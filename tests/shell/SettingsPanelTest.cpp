@@ -120,10 +120,11 @@ TEST_P(SettingsPanelSteps, StoresTheNewValueFlushesItAndShowsIt) {
   EXPECT_EQ(Text(c.label), c.expectedText) << "shown at once, before the next frame";
 }
 
-constexpr const char* kSensitivity = DesktopSettings::kSensitivity;
-constexpr const char* kVolume = DesktopSettings::kVolume;
-constexpr const char* kInvertY = DesktopSettings::kInvertY;
-constexpr const char* kFullscreen = DesktopSettings::kFullscreen;
+// The stored keys, spelled out: stores written by earlier builds must keep reading.
+constexpr const char* kSensitivity = "hunt.settings.mouse_sensitivity_percent";
+constexpr const char* kVolume = "hunt.settings.master_volume_percent";
+constexpr const char* kInvertY = "hunt.settings.invert_y";
+constexpr const char* kFullscreen = "hunt.settings.fullscreen";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryControl, SettingsPanelSteps,

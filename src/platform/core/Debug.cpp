@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/LogCapture.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ std::shared_ptr<spdlog::logger> MakeLogger(const Debug::Options& options) {
       fmt::print(stderr, "log: cannot open log file {}: {}\n", options.filePath, error.what());
     }
   }
-  auto logger = std::make_shared<spdlog::logger>("hunt", sinks.begin(), sinks.end());
+  auto logger = std::make_shared<spdlog::logger>(AppIdentity::Current().name, sinks.begin(), sinks.end());
   logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %^%l%$ %v");
   logger->set_level(ToSpdlog(options.level));
   logger->flush_on(spdlog::level::info);

@@ -21,7 +21,7 @@ class Debug {
     std::string filePath;             // empty: no log file
     bool toStderr = true;
     std::size_t rotateBytes = 1024 * 1024;  // the file is moved aside at this size...
-    std::size_t keepFiles = 3;              // ...keeping this many older ones (hunt.1.log, ...)
+    std::size_t keepFiles = 3;              // ...keeping this many older ones (<name>.1.log, ...)
   };
 
   // Longest message written; longer ones are cut and say how much was left out.

@@ -1,6 +1,6 @@
 #pragma once
 // The game's random numbers: one seedable generator for the whole run, so a
-// seeded run (hunt --seed N) repeats exactly, with any compiler and standard
+// seeded run (--seed N) repeats exactly, with any compiler and standard
 // library (the draws are mapped by UniformDraw).
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NumberText.h"
 #include "platform/files/AppFolders.h"
@@ -183,12 +184,12 @@ bool Settings::LoadLayer(const fs::path& file, FileLayer& layer, bool missingIsE
 fs::path Settings::DefaultUserFilePath() { return DefaultUserFilePath({}); }
 
 fs::path Settings::DefaultUserFilePath(const EnvLookup& env) {
-  const fs::path config = AppFolders("hunt", env).Config();
+  const fs::path config = AppFolders(AppIdentity::Current().name, env).Config();
   return config.empty() ? config : config / "settings.toml";
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {
-  std::string name = "HUNT_";
+  std::string name = AppIdentity::Current().environmentPrefix;
   for (char c : key) {
     if (c == '.' || c == '-') {
       name += '_';

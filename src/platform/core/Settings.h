@@ -1,7 +1,7 @@
 #pragma once
 // The game's settings: keys "section.key" read in layers. From the top: values
 // given with Set() (tests, the command line), environment variables
-// HUNT_<SECTION>_<KEY>, the user's file, the defaults file, and last the
+// <PREFIX><SECTION>_<KEY> (the prefix is the app's, see AppIdentity), the user's file, the defaults file, and last the
 // caller's fallback. Files are parsed once when loaded; the environment is read
 // at each lookup. Values are never logged (some are secrets), key names are.
 // Reads are const and may run on any thread; loading and Set() are main-thread
@@ -32,7 +32,7 @@ class Settings {
   bool LoadDefaults(const std::filesystem::path& file);
   bool LoadUserFile(const std::filesystem::path& file);
 
-  // $XDG_CONFIG_HOME/hunt/settings.toml, else ~/.config/hunt/settings.toml.
+  // $XDG_CONFIG_HOME/<app>/settings.toml, else ~/.config/<app>/settings.toml.
   static std::filesystem::path DefaultUserFilePath();
   static std::filesystem::path DefaultUserFilePath(const EnvLookup& env);
 
@@ -52,7 +52,7 @@ class Settings {
   // The override layer above all others; values are read like environment text.
   void Set(std::string_view key, std::string_view value);
 
-  // HUNT_<SECTION>_<KEY>: upper case, '.' and '-' become '_'.
+  // <PREFIX><SECTION>_<KEY>: upper case, '.' and '-' become '_'.
   static std::string EnvironmentName(std::string_view key);
 
  private:
@@ -68,7 +68,7 @@ class Settings {
 
   // Where a read found its key: file text is typed, the rest is plain text.
   struct Found {
-    std::string origin;  // for warnings: "the user file", "HUNT_APP_NAME", ...
+    std::string origin;  // for warnings: "the user file", "<PREFIX>APP_NAME", ...
     const FileValue* fileValue = nullptr;
     std::string text;
   };

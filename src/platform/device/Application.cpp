@@ -1,5 +1,6 @@
 #include "platform/device/Application.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
@@ -16,7 +17,7 @@ Device* CurrentDevice() {
 
 std::string Application::version() {
   Device* device = CurrentDevice();
-  return device != nullptr ? device->AppVersion() : std::string(HUNT_VERSION);
+  return device != nullptr ? device->AppVersion() : AppIdentity::Current().version;
 }
 
 std::string Application::identifier() {

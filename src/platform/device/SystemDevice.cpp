@@ -22,14 +22,12 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Settings.h"
 #include "platform/device/UrlPolicy.h"
 #include "platform/files/AppFolders.h"
 
-#ifndef HUNT_VERSION
-#define HUNT_VERSION "0.0.0"
-#endif
 
 extern char** environ;
 
@@ -132,16 +130,17 @@ bool IsSecretName(std::string_view name) {
                      [&upper](std::string_view part) { return upper.find(part) != std::string::npos; });
 }
 
-// The game's environment without its own variables (HUNT_*, which hold the
-// feed's password among others) and without anything that looks like a
+// The app's environment without its own variables (its AppIdentity prefix;
+// they hold the feed's password among others) and without anything that looks like a
 // secret or carries one of the game's secrets, for the programs it starts.
 std::vector<std::string> CleanEnvironment(const std::vector<std::string>& secrets) {
+  const std::string& ownPrefix = AppIdentity::Current().environmentPrefix;
   std::vector<std::string> kept;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     const std::string_view variable = *entry;
     const std::string_view name = variable.substr(0, variable.find('='));
     const std::string_view value = variable.substr(std::min(variable.size(), name.size() + 1));
-    if (name.starts_with("HUNT_") || IsSecretName(name)) continue;
+    if ((!ownPrefix.empty() && name.starts_with(ownPrefix)) || IsSecretName(name)) continue;
     const bool carriesSecret = std::any_of(secrets.begin(), secrets.end(), [value](const std::string& secret) {
       return !secret.empty() && value.find(secret) != std::string_view::npos;
     });
@@ -175,13 +174,13 @@ SystemDevice::SystemDevice(const Settings& settings) : SystemDevice(settings, Op
 
 SystemDevice::SystemDevice(const Settings& settings, Options options)
     : netClassDir_(std::move(options.netClassDir)),
-      version_(settings.GetString("app.version", HUNT_VERSION)),
+      version_(settings.GetString("app.version", AppIdentity::Current().version)),
       identifier_(settings.GetString("app.identifier")),
       decimalSeparator_(NumericDecimalSeparator(options)),
       opener_(settings.GetString("device.url_opener", "xdg-open")),
       appLinkSchemes_(settings.GetStringList("device.app_link_schemes")),
       secrets_{settings.GetString("feed.password")} {
-  if (version_.empty()) version_ = HUNT_VERSION;
+  if (version_.empty()) version_ = AppIdentity::Current().version;
   for (const auto& dir : settings.GetStringList("device.applications_dirs")) {
     if (!dir.empty()) applicationsDirs_.emplace_back(dir);
   }

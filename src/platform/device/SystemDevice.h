@@ -2,8 +2,8 @@
 // The Device of a Linux desktop. Memory comes from sysconf, reachability from
 // the interfaces under /sys/class/net, version and identifier from the build
 // and the settings. URLs go to the configured opener, started with an argument
-// vector (never a shell) and an environment cleaned of the game's own HUNT_*
-// variables and of every secret, and reaped off the frame. The installed-app check
+// vector (never a shell) and an environment cleaned of the app's own variables
+// (AppIdentity's prefix) and of every secret, and reaped off the frame. The installed-app check
 // looks for <id>.desktop in the applications folders. Screen sleep and quit
 // are flags the desktop runner reads.
 

@@ -17,7 +17,7 @@ class AppFolders {
   // Returns the variable's value or null; getenv unless a test gives its own.
   using EnvLookup = std::function<const char*(const char*)>;
 
-  // `folder` is the game's own subfolder in each place ("hunt").
+  // `folder` is the app's own subfolder in each place (AppIdentity::name).
   explicit AppFolders(std::string folder, EnvLookup env = {});
 
   // The player's folders; empty when no usable home is known.

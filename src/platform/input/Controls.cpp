@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -64,7 +65,9 @@ Loaded& State() {
   return loaded;
 }
 
-std::string StoredKey(Action action) { return std::string(Controls::kStoredPrefix) + std::string(Controls::RowOf(action).id); }
+std::string StoredKey(Action action) {
+  return AppIdentity::Current().keyPrefix + "controls." + std::string(Controls::RowOf(action).id);
+}
 std::string StoredPadKey(Action action) { return StoredKey(action) + ".pad"; }
 
 std::vector<std::string> Split(const std::string& text) {

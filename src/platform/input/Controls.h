@@ -3,7 +3,7 @@
 // controller button and what it does. The input layer, the settings panel,
 // the README's controls table and the tests all read this one table. The
 // player's own bindings are kept in the preference store under keys of their
-// own ("hunt.controls." ...); a stored value that names no key is logged and
+// own (the app's key prefix, then "controls."); a stored value that names no key is logged and
 // the default is used. Main thread only.
 
 #include <cstddef>
@@ -20,7 +20,6 @@ namespace platform {
 class Controls {
  public:
   static constexpr std::size_t kKeySlots = 3;  // keyboard and mouse keys per action
-  static constexpr const char* kStoredPrefix = "hunt.controls.";
 
   // Where an action applies: a key may serve two actions only when they never apply together.
   enum class Context { Play, Menus, Always };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace platform {
@@ -13,19 +14,21 @@ std::uint64_t& Changes() {
   return changes;
 }
 
-int Ranged(const char* key, int fallback, int low, int high) {
-  const int value = PlayerPrefs::GetInt(key, fallback);
+int Ranged(const char* name, int fallback, int low, int high) {
+  const int value = PlayerPrefs::GetInt(DesktopSettings::Key(name), fallback);
   return value < low || value > high ? fallback : value;
 }
 
 int Percent(float value) { return static_cast<int>(std::lround(value * 100.0F)); }
 
-void Store(const char* key, int value) {
-  PlayerPrefs::SetInt(key, value);
+void Store(const char* name, int value) {
+  PlayerPrefs::SetInt(DesktopSettings::Key(name), value);
   ++Changes();
 }
 
 }  // namespace
+
+std::string DesktopSettings::Key(const char* name) { return AppIdentity::Current().keyPrefix + "settings." + name; }
 
 DesktopSettings DesktopSettings::Load() {
   DesktopSettings settings;

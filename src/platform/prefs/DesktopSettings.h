@@ -1,23 +1,26 @@
 #pragma once
 // The desktop player's own settings (window size, fullscreen, mouse
 // sensitivity, invert-Y, master volume), kept in the preference store under
-// keys of their own ("hunt.settings." ...) that no game key can collide with.
+// keys of their own (the app's key prefix, then "settings.") that no game key
+// can collide with.
 // Values out of range read as their defaults. Every write through this class
 // moves a change counter, so the desktop runner re-reads the settings only
 // after something changed them (the settings panel, F11, a resize) instead of
 // reading six keys every frame. Main thread only.
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
 struct DesktopSettings {
-  static constexpr const char* kWindowWidth = "hunt.settings.window_width";
-  static constexpr const char* kWindowHeight = "hunt.settings.window_height";
-  static constexpr const char* kFullscreen = "hunt.settings.fullscreen";
-  static constexpr const char* kSensitivity = "hunt.settings.mouse_sensitivity_percent";
-  static constexpr const char* kInvertY = "hunt.settings.invert_y";
-  static constexpr const char* kVolume = "hunt.settings.master_volume_percent";
+  // The settings' names; Key() gives the stored key.
+  static constexpr const char* kWindowWidth = "window_width";
+  static constexpr const char* kWindowHeight = "window_height";
+  static constexpr const char* kFullscreen = "fullscreen";
+  static constexpr const char* kSensitivity = "mouse_sensitivity_percent";
+  static constexpr const char* kInvertY = "invert_y";
+  static constexpr const char* kVolume = "master_volume_percent";
 
   // The stored percentages' ranges.
   static constexpr int kSensitivityMinPercent = 10;
@@ -31,6 +34,9 @@ struct DesktopSettings {
   float sensitivity = 1.0F;  // 0.1 .. 5
   bool invertY = false;
   float volume = 1.0F;  // 0 .. 1
+
+  // The preference key a setting is stored under: <app key prefix>settings.<name>.
+  static std::string Key(const char* name);
 
   // Reads from and writes to the installed preference store.
   static DesktopSettings Load();

@@ -83,8 +83,8 @@ TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
   settings.invertY = true;
   settings.volume = 0.3F;
   settings.Save();
-  EXPECT_EQ(store.GetInt(DesktopSettings::kSensitivity), 250);
-  EXPECT_EQ(store.GetInt(DesktopSettings::kVolume), 30);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kSensitivity)), 250);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kVolume)), 30);
   const DesktopSettings loaded = DesktopSettings::Load();
   EXPECT_EQ(loaded.windowWidth, 1600);
   EXPECT_EQ(loaded.windowHeight, 900);
@@ -96,13 +96,13 @@ TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
 
 TEST_F(DesktopSettingsTest, SingleStoresClampPercentagesToTheirRange) {
   DesktopSettings::StoreSensitivityPercent(5);
-  EXPECT_EQ(store.GetInt(DesktopSettings::kSensitivity), 10);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kSensitivity)), 10);
   DesktopSettings::StoreSensitivityPercent(900);
-  EXPECT_EQ(store.GetInt(DesktopSettings::kSensitivity), 500);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kSensitivity)), 500);
   DesktopSettings::StoreVolumePercent(-10);
-  EXPECT_EQ(store.GetInt(DesktopSettings::kVolume), 0);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kVolume)), 0);
   DesktopSettings::StoreVolumePercent(110);
-  EXPECT_EQ(store.GetInt(DesktopSettings::kVolume), 100);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kVolume)), 100);
 }
 
 TEST_F(DesktopSettingsTest, EveryStoreMovesTheVersionAndReadsDoNot) {

@@ -26,7 +26,7 @@ class GlWindow {
   static std::optional<Api> ApiNamed(std::string_view name);
 
   struct Options {
-    std::string title = "Monster Hunt";
+    std::string title;
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     bool vsync = true;
