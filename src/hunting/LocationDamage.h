@@ -41,6 +41,7 @@ class LocationDamage : public platform::Behaviour, public platform::IHitReceiver
                    platform::Transform* attacker, bool isPlayer, bool isExplosion) override;
   // The player's gun hits only living characters.
   bool AcceptsPlayerShot() const override;
+  bool IsHead() const override { return isHead; }
 
   bool headShotFired() const { return headShotState; }
 

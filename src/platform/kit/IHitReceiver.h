@@ -15,6 +15,8 @@ class IHitReceiver {
   virtual bool AcceptsPlayerShot() const = 0;
   virtual void ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos,
                            Transform* attacker, bool isPlayer, bool isExplosion) = 0;
+  // A head's hit box: what the script console's `damage ... head` strikes.
+  virtual bool IsHead() const { return false; }
 };
 
 }  // namespace platform

@@ -46,15 +46,18 @@ IHitReceiver* ReceiverOn(GameObject& object) {
   return nullptr;
 }
 
-// The hit box to strike on a character: its head when asked, else its first other part.
+// The hit box to strike on a character: its first head when asked, else its
+// first other part; any part when it has none of the kind asked.
 GameObject* PartToStrike(GameObject& target, bool head) {
   if (ReceiverOn(target) != nullptr) return &target;
-  const char* wanted = head ? "Head" : "Torso";
-  if (GameObject* part = target.Find(wanted); part != nullptr && ReceiverOn(*part) != nullptr) return part;
+  GameObject* anyPart = nullptr;
   for (Transform* child : target.transform().children()) {
-    if (ReceiverOn(child->gameObject()) != nullptr) return &child->gameObject();
+    const IHitReceiver* receiver = ReceiverOn(child->gameObject());
+    if (receiver == nullptr) continue;
+    if (receiver->IsHead() == head) return &child->gameObject();
+    if (anyPart == nullptr) anyPart = &child->gameObject();
   }
-  return nullptr;
+  return anyPart;
 }
 
 // What `mark-player` saw, for `expect-player` and `expect-clock` to compare with.

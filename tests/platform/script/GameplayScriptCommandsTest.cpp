@@ -26,7 +26,9 @@ class Part : public platform::Component, public platform::IHitReceiver {
   bool isPlayer = false;
   bool isExplosion = false;
   glm::vec3 from{0.0F};
+  bool headBox = false;
   bool AcceptsPlayerShot() const override { return true; }
+  bool IsHead() const override { return headBox; }
   void ApplyDamage(float amount, const glm::vec3& /*dir*/, const glm::vec3& attackerPos, platform::Transform*,
                    bool byPlayer, bool explosion) override {
     damage += amount;
@@ -74,6 +76,7 @@ class GameplayCommands : public ::testing::Test {
       part.AddComponent<platform::BoxCollider>().size = glm::vec3(0.5F);
       (name[0] == 'H' ? head : torso) = &part.AddComponent<Part>();
     }
+    head->headBox = true;
   }
 
   testsupport::TestEngine t;
