@@ -38,6 +38,12 @@ namespace {
 
 constexpr float kHeadMultiplier = 3.0F;
 constexpr float kLimbMultiplier = 0.6F;
+// The walking capsule of a character of size 1.
+constexpr float kWalkerRadius = 0.4F;
+constexpr float kWalkerHeight = 1.8F;
+
+// Friendlies stand a head shorter than the monsters.
+float Size(bool friendly) { return friendly ? 0.8F : 1.15F; }
 
 const glm::vec4 kMonsterSkin{0.22F, 0.42F, 0.16F, 1.0F};
 const glm::vec4 kMonsterHorn{0.9F, 0.85F, 0.7F, 1.0F};
@@ -82,8 +88,7 @@ platform::GameObject& Limb(platform::GameObject& root, platform::NpcAgent& agent
 }
 
 void Body(platform::GameObject& root, platform::NpcAgent& agent, bool friendly) {
-  // Friendlies stand a head shorter than the monsters.
-  const float s = friendly ? 0.8F : 1.15F;
+  const float s = Size(friendly);
   const glm::vec4 skin = friendly ? kFriendlySkin : kMonsterSkin;
   const glm::vec4 body = friendly ? kFriendlyShirt : kMonsterSkin;
 
@@ -145,6 +150,11 @@ platform::NpcAgent& CharacterBuilder::Character(platform::GameObject& wave, cons
   hooks->isFriendly = recipe.friendly;
   hooks->characterNumber = recipe.characterNumber;
   health.SetHooks(std::move(hooks));
+  // Its walking capsule: stopped by the map, not by the other characters, who steer round each other.
+  auto& capsule = root.AddComponent<platform::CharacterController>();
+  capsule.radius = kWalkerRadius * Size(recipe.friendly);
+  capsule.height = kWalkerHeight * Size(recipe.friendly);
+  capsule.bodiesBlock = false;
   root.AddComponent<platform::NavigationAgent>().speed = recipe.walkSpeed;
   root.AddComponent<platform::Animator>();
   auto& marker = root.AddComponent<platform::MinimapMarker>();

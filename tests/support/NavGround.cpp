@@ -43,11 +43,11 @@ void NavGround::RockRow(const glm::vec3& from, const glm::vec3& to, float radius
 
 void NavGround::Build() { surface->BuildNavMesh(); }
 
-bool NavGround::InsideRock(const glm::vec3& point) const {
+bool NavGround::InsideRock(const glm::vec3& point, float radius) const {
   for (std::size_t i = 0; i < placed_.size(); ++i) {
     if (!rocks[i]->activeSelf()) continue;
     const glm::vec3 at = placed_[i].at;
-    if (glm::length(glm::vec2(point.x - at.x, point.z - at.z)) < placed_[i].radius) return true;
+    if (glm::length(glm::vec2(point.x - at.x, point.z - at.z)) < placed_[i].radius + radius) return true;
   }
   return false;
 }

@@ -21,8 +21,9 @@ class NavGround {
   // Touching rocks of `radius` standing on the ground from `from` to `to`.
   void RockRow(const glm::vec3& from, const glm::vec3& to, float radius);
   void Build();
-  // Whether the point is inside a rock, seen from above.
-  bool InsideRock(const glm::vec3& point) const;
+  // Whether an upright walker of `radius` standing at `point` overlaps a
+  // rock, seen from above (radius 0: the point itself).
+  bool InsideRock(const glm::vec3& point, float radius = 0.0F) const;
 
   platform::GameObject* root = nullptr;
   platform::NavMeshSurface* surface = nullptr;

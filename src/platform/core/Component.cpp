@@ -20,6 +20,7 @@ void Component::LateUpdate() { hasLateUpdate_ = false; }
 
 void Component::StopListening(PhysicsEvent event) {
   physicsListeners_ = static_cast<unsigned char>(physicsListeners_ & ~static_cast<unsigned>(event));
+  if (gameObject_ != nullptr) gameObject_->RecountPhysicsListeners();
 }
 
 void Component::OnTriggerEnter(Collider& /*other*/) { StopListening(kTriggerEnter); }

@@ -37,12 +37,18 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  physicsListeners_ |= attached.physicsListeners_;
   if (destroyPending_) {
     attached.destroyPending_ = true;
     return attached;
   }
   Engine::Current().OnComponentAttached(attached);
   return attached;
+}
+
+void GameObject::RecountPhysicsListeners() {
+  physicsListeners_ = 0;
+  for (const auto& component : components_) physicsListeners_ |= component->physicsListeners_;
 }
 
 void GameObject::Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const {

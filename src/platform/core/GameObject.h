@@ -56,6 +56,9 @@ class GameObject : public Object {
   template <typename T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The physics events (Component::PhysicsEvent bits) some component here may
+  // still handle; a component that stops listening or leaves may leave bits set.
+  unsigned physicsListeners() const { return physicsListeners_; }
 
   // A descendant by a "a/b/c" path of names.
   GameObject* Find(std::string_view path) const;
@@ -63,10 +66,12 @@ class GameObject : public Object {
   std::string Path() const;
 
  private:
+  friend class Component;
   friend class Engine;
   friend class Scene;
   friend class Transform;
 
+  void RecountPhysicsListeners();
   Component& Attach(std::unique_ptr<Component> component);
   void Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
@@ -75,6 +80,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned physicsListeners_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

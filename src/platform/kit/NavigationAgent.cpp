@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 
 namespace platform {
@@ -67,6 +68,8 @@ NavMeshSurface* NavigationAgent::Surface() {
   }
   return active;
 }
+
+void NavigationAgent::OnEnable() { controllerKnown_ = false; }
 
 void NavigationAgent::OnDisable() {
   if (surface_) surface_->Leave(*this);
@@ -163,14 +166,29 @@ void NavigationAgent::Update() {
   const glm::vec3 start = here;
   here += wish * std::min({distance, speed * dt, wishSpeed * dt});
   if (mesh != nullptr) here = mesh->MoveAlongSurface(start, here);
+  here = Walk(start, here, dt);
+  velocity_ = (here - start) / dt;
+  lastPosition_ = here;
+}
+
+glm::vec3 NavigationAgent::Walk(const glm::vec3& start, const glm::vec3& to, float deltaTime) {
+  Transform& transform = this->transform();
+  if (!controllerKnown_) {
+    controller_ = GetComponent<CharacterController>();
+    controllerKnown_ = true;
+  }
+  if (controller_) {
+    controller_->SimpleMove(glm::vec3(to.x - start.x, 0.0F, to.z - start.z) / deltaTime);
+    return transform.position();
+  }
+  glm::vec3 here = to;
   RaycastHit ground;
   if (Physics::RaycastIgnoring(here + glm::vec3(0.0F, kProbeHeight, 0.0F), {0.0F, -1.0F, 0.0F}, ground,
                                kProbeHeight * 3.0F, gameObject())) {
     here.y = ground.point.y;
   }
-  velocity_ = (here - start) / dt;
-  lastPosition_ = here;
   transform.SetPosition(here);
+  return here;
 }
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 // face where it goes; the feet follow the ground height (terrain or any solid
 // collider below). On a NavMeshSurface it follows a path around what stands in
 // the way, plans again when the destination moves, keeps to the mesh and
-// steps aside for the other agents; without one it walks straight.
+// steps aside for the other agents; without one it walks straight. With a
+// CharacterController on its object it moves as that capsule (sliding along
+// what is in the way, never ending inside a collider), else it follows the
+// ground below.
 
 #include <vector>
 
@@ -14,6 +17,7 @@
 
 namespace platform {
 
+class CharacterController;
 class NavMeshSurface;
 
 class NavigationAgent : public Behaviour {
@@ -34,6 +38,7 @@ class NavigationAgent : public Behaviour {
   const glm::vec3& velocity() const { return velocity_; }
 
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -43,6 +48,8 @@ class NavigationAgent : public Behaviour {
   glm::vec3 KeepClear(const glm::vec3& from, const glm::vec3& heading) const;
   void Face(const glm::vec3& direction, float deltaTime);
   NavMeshSurface* Surface();
+  // Moves from `start` to `to` over the ground; where it ends up.
+  glm::vec3 Walk(const glm::vec3& start, const glm::vec3& to, float deltaTime);
 
   glm::vec3 destination_{0.0F};
   bool hasDestination_ = false;
@@ -55,6 +62,9 @@ class NavigationAgent : public Behaviour {
   // Where it stood at its last update; the others keep clear of it.
   glm::vec3 lastPosition_{0.0F};
   Ref<NavMeshSurface> surface_;
+  // A sibling, looked up at the first update after it was enabled.
+  Ref<CharacterController> controller_;
+  bool controllerKnown_ = false;
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ glm::vec3 CharacterController::Sweep(const glm::vec3& from, const glm::vec3& mot
   PhysicsWorld* world = PhysicsWorld::Current();
   RaycastHit hit;
   if (world == nullptr ||
-      !world->SweepCapsule(from, motion, radius, height, hit, gameObject(), Physics::kDefaultRaycastLayers)) {
+      !world->SweepCapsule(from, motion, radius, height, hit, gameObject(), Physics::kDefaultRaycastLayers, bodiesBlock)) {
     if (hitOut != nullptr) hitOut->collider = nullptr;
     return from + motion;
   }
@@ -72,12 +72,21 @@ bool CharacterController::Walkable(const RaycastHit& ground, const glm::vec3& fe
          below.normal.y >= minGroundY;
 }
 
+bool CharacterController::MayOverlap(const glm::vec3& start) const {
+  // Bodies move on their own, so a walker they block is never sure.
+  if (bodiesBlock || !moved_ || start != endedAt_) return true;
+  const PhysicsWorld* world = PhysicsWorld::Current();
+  return world == nullptr || world->solidRevision() != solidsSeen_;
+}
+
 void CharacterController::Move(const glm::vec3& motion) {
   Transform& transform = this->transform();
   const glm::vec3 start = transform.position();
   PhysicsWorld* world = PhysicsWorld::Current();
-  glm::vec3 at = world != nullptr ? world->Depenetrate(start, radius, height, gameObject(), Physics::kDefaultRaycastLayers)
-                                  : start;
+  glm::vec3 at = start;
+  if (world != nullptr && MayOverlap(start)) {
+    at = world->Depenetrate(start, radius, height, gameObject(), Physics::kDefaultRaycastLayers, bodiesBlock);
+  }
   const glm::vec3 horizontal(motion.x, 0.0F, motion.z);
   const float rise = std::max(0.0F, motion.y);
   const float fall = std::max(0.0F, -motion.y);
@@ -105,6 +114,9 @@ void CharacterController::Move(const glm::vec3& motion) {
     landed = across - glm::vec3(0.0F, std::max(0.0F, lifted) + fall, 0.0F);
   }
   transform.SetPosition(landed);
+  moved_ = true;
+  endedAt_ = transform.position();
+  if (world != nullptr) solidsSeen_ = world->solidRevision();
   const float dt = Time::deltaTime();
   velocity_ = dt > 0.0F ? (landed - start) / dt : glm::vec3(0.0F);
 }

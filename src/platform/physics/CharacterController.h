@@ -7,6 +7,8 @@
 // move out of anything that overlaps it, so it never ends inside a collider.
 // The object's origin is at the feet.
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
@@ -20,6 +22,9 @@ class CharacterController : public Component {
   float height = 1.8F;
   float stepOffset = 0.5F;
   float slopeLimit = 45.0F;  // degrees
+  // Whether colliders of rigid bodies (other walkers' hit boxes) stop it too.
+  // Walkers that steer round each other leave them out, so a crowd cannot jam.
+  bool bodiesBlock = true;
 
   // Moves by `motion` (world units, this frame) and settles on the ground.
   void Move(const glm::vec3& motion);
@@ -36,7 +41,14 @@ class CharacterController : public Component {
   // Ground it can stand on: flat enough, or the edge of something flat enough.
   bool Walkable(const RaycastHit& ground, const glm::vec3& feet, float minGroundY) const;
 
+  // Whether it may overlap something it did not move into: it was moved by
+  // someone else, or solid colliders changed, since its last move.
+  bool MayOverlap(const glm::vec3& start) const;
+
   bool grounded_ = false;
+  bool moved_ = false;
+  glm::vec3 endedAt_{0.0F};
+  std::uint64_t solidsSeen_ = 0;
   float fallSpeed_ = 0.0F;
   glm::vec3 velocity_{0.0F};
 };

@@ -30,6 +30,8 @@ namespace {
 
 PhysicsWorld* currentWorld = nullptr;
 constexpr float kMaxRayLength = 5000.0F;
+// How far a moving collider's broadphase box reaches beyond its shape.
+constexpr float kBoundsMargin = 0.25F;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -70,16 +72,7 @@ constexpr int kHitBoxMask = kBodyGroup | kTriggerGroup;
 constexpr unsigned kTriggerEvents = Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit;
 
 // True when a component on `object` may handle one of `events`.
-bool AnyListens(const GameObject& object, unsigned events) {
-  constexpr std::array kEvents{Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit,
-                               Component::kCollisionEnter};
-  for (const auto& component : object.components()) {
-    for (const Component::PhysicsEvent event : kEvents) {
-      if ((events & event) != 0 && component->ListensFor(event)) return true;
-    }
-  }
-  return false;
-}
+bool AnyListens(const GameObject& object, unsigned events) { return (object.physicsListeners() & events) != 0; }
 
 }  // namespace
 
@@ -206,6 +199,8 @@ struct PhysicsWorld::Impl {
   std::vector<Touch> nowTouching;
   std::vector<Event> events;
   bool shapesPending = false;  // a collider joined since the last refresh
+  std::uint64_t solidRevision = 0;
+  std::vector<ColliderEntry*> terrains;  // walkers drop onto these by their heights
 
   Impl() {
     world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
@@ -380,6 +375,8 @@ struct PhysicsWorld::Impl {
     return btTransform(ToBt(rotation), ToBt(origin));
   }
 
+  static bool IsSolidProp(const ColliderEntry& entry) { return entry.body == nullptr && !entry.collider->isTrigger; }
+
   static Rigidbody* BodyOf(const Collider& collider) {
     Rigidbody* body = collider.attachedRigidbody();
     if (body == nullptr || !body->gameObject().activeInHierarchy()) return nullptr;
@@ -451,6 +448,8 @@ struct PhysicsWorld::Impl {
     }
     entry->index = entries.size();
     if (entry->body != nullptr) ++entry->body->registeredColliders;
+    if (IsSolidProp(*entry)) ++solidRevision;
+    if (collider.shape() == ColliderShape::Terrain && !collider.isTrigger) terrains.push_back(entry.get());
     collider.worldHandle = entry.get();
     entries.push_back(std::move(entry));
   }
@@ -464,6 +463,7 @@ struct PhysicsWorld::Impl {
       entry->body->worldHandle = nullptr;
     }
     world.removeCollisionObject(entry->object.get());
+    std::erase(terrains, entry);
     std::erase_if(touching, [&collider](const Touch& touch) {
       return touch.key.first == &collider || touch.key.second == &collider;
     });
@@ -495,9 +495,35 @@ struct PhysicsWorld::Impl {
   void SyncTransforms() {
     for (auto& entry : entries) {
       if (entry->dynamic || !entry->Moved()) continue;
+      if (IsSolidProp(*entry)) ++solidRevision;
       entry->object->setWorldTransform(PoseOf(*entry));
-      world.updateSingleAabb(entry->object.get());
+      UpdateBounds(*entry);
     }
+  }
+
+  // A body's collider (an animated hit box, a walker) keeps a box in the
+  // broadphase a margin larger than its shape, moved only once the shape
+  // leaves it: a character walking and swinging its limbs then costs the
+  // broadphase a little every few steps, not every step. Rays, sweeps and
+  // trigger tests look at the exact shape; props keep exact boxes.
+  void UpdateBounds(ColliderEntry& entry) {
+    btCollisionObject& object = *entry.object;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (entry.body == nullptr || proxy == nullptr) {
+      world.updateSingleAabb(&object);
+      return;
+    }
+    btVector3 low;
+    btVector3 high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    const btVector3& boxLow = proxy->m_aabbMin;
+    const btVector3& boxHigh = proxy->m_aabbMax;
+    if (low.x() >= boxLow.x() && low.y() >= boxLow.y() && low.z() >= boxLow.z() && high.x() <= boxHigh.x() &&
+        high.y() <= boxHigh.y() && high.z() <= boxHigh.z()) {
+      return;
+    }
+    const btVector3 margin(kBoundsMargin, kBoundsMargin, kBoundsMargin);
+    broadphase.setAabb(proxy, low - margin, high + margin, &dispatcher);
   }
 
   void WriteBackBodies() {
@@ -532,6 +558,17 @@ struct PhysicsWorld::Impl {
     AnyContact contact;
     world.contactPairTest(&a, &b, contact);
     return contact.found;
+  }
+
+  // The broadphase boxes of moving colliders are larger than their shapes.
+  static bool ExactBoundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+    btVector3 lowA;
+    btVector3 highA;
+    btVector3 lowB;
+    btVector3 highB;
+    a.getCollisionShape()->getAabb(a.getWorldTransform(), lowA, highA);
+    b.getCollisionShape()->getAabb(b.getWorldTransform(), lowB, highB);
+    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
   }
 
   // True when the bounds of `inner` lie inside the box or sphere of `outer`.
@@ -602,7 +639,7 @@ struct PhysicsWorld::Impl {
       const auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
       if (entryA == nullptr || entryB == nullptr) continue;
       if (!entryA->Heard(kTriggerEvents) && !entryB->Heard(kTriggerEvents)) continue;
-      if (!ShapesOverlap(*objectA, *objectB)) continue;
+      if (!ExactBoundsOverlap(*objectA, *objectB) || !ShapesOverlap(*objectA, *objectB)) continue;
       Touch touch;
       touch.key = MakeKey(entryA->collider, entryB->collider);
       nowTouching.push_back(touch);
@@ -622,8 +659,9 @@ struct PhysicsWorld::Impl {
     const Rigidbody* body = entry != nullptr ? entry->body : self.attachedRigidbody();
     GameObject& own = self.gameObject();
     GameObject* bodyObject = body != nullptr && &body->gameObject() != &own ? &body->gameObject() : nullptr;
-    const std::size_t ownCount = own.components().size();
-    const std::size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
+    const std::size_t ownCount = AnyListens(own, event) ? own.components().size() : 0;
+    const std::size_t bodyCount =
+        bodyObject != nullptr && AnyListens(*bodyObject, event) ? bodyObject->components().size() : 0;
     for (std::size_t i = 0; i < ownCount && i < own.components().size(); ++i) {
       Component& component = *own.components()[i];
       if (component.ListensFor(event)) call(component);
@@ -792,16 +830,39 @@ namespace {
 // capsule slides along (a wall beside it, the floor under it), not one it hits.
 constexpr float kGrazing = 1e-3F;
 
-// What stops a walker: solid colliders on a layer of the mask that are not its own.
-bool BlocksWalker(const btCollisionObject* object, unsigned layerMask, const GameObject* ignoreRoot) {
+// What stops a walker: solid colliders on a layer of the mask that are not its
+// own, and only those without a body unless bodies block it.
+struct WalkerFilter {
+  unsigned layerMask = 0;
+  const GameObject* ignoreRoot = nullptr;
+  bool bodiesBlock = true;
+};
+
+bool BlocksWalker(const btCollisionObject* object, const WalkerFilter& filter) {
   const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
   if (entry == nullptr) return false;
+  if (!filter.bodiesBlock && entry->body != nullptr) return false;
   const Collider& collider = *entry->collider;
   if (collider.isTrigger) return false;
+  const unsigned layerMask = filter.layerMask;
+  const GameObject* ignoreRoot = filter.ignoreRoot;
   if (collider.layer >= 0 && collider.layer < 32 && (layerMask & (1U << static_cast<unsigned>(collider.layer))) == 0) {
     return false;
   }
   return ignoreRoot == nullptr || !IsUnder(collider.gameObject(), *ignoreRoot);
+}
+
+// Whether a walker's capsule swept from `feet` by `motion` can meet the
+// terrain. A heightfield's ground never stops a clear capsule going up, nor
+// one whose lowest point stays above the highest ground under its path: most
+// sweeps of a walker (the lift for a step, the step across) then skip the
+// costly test against its triangles.
+bool GroundInReach(const TerrainCollider& terrain, const glm::vec3& feet, const glm::vec3& motion, float radius) {
+  if (motion.x == 0.0F && motion.z == 0.0F) return false;  // up: never; down: by its heights
+  const glm::vec3 end = feet + motion;
+  const float highest = terrain.MaxHeightIn(std::min(feet.x, end.x) - radius, std::min(feet.z, end.z) - radius,
+                                            std::max(feet.x, end.x) + radius, std::max(feet.z, end.z) + radius);
+  return std::min(feet.y, end.y) <= highest;
 }
 
 // A walker's capsule, upright, its feet at the origin of its pose.
@@ -816,7 +877,7 @@ struct WalkerCapsule {
 }  // namespace
 
 bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height,
-                                RaycastHit& hit, const GameObject& ignoreRoot, unsigned layerMask) {
+                                RaycastHit& hit, const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock) {
   const float length = glm::length(motion);
   if (length < 1e-6F || !(radius > 0.0F)) return false;
   if (impl_->shapesPending) {
@@ -824,13 +885,19 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
     impl_->SyncTransforms();
   }
   struct Closest : btCollisionWorld::ClosestConvexResultCallback {
-    unsigned mask = 0;
-    const GameObject* ignore = nullptr;
+    WalkerFilter filter;
     btVector3 direction;
+    glm::vec3 feet{0.0F};
+    glm::vec3 motion{0.0F};
+    float radius = 0.0F;
     Closest(const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return BlocksWalker(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, ignore);
+      const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!BlocksWalker(object, filter)) return false;
+      const Collider& collider = *static_cast<const ColliderEntry*>(object->getUserPointer())->collider;
+      return collider.shape() != ColliderShape::Terrain ||
+             GroundInReach(static_cast<const TerrainCollider&>(collider), feet, motion, radius);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
       const btVector3 normal = normalInWorldSpace
@@ -845,32 +912,50 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
   const btTransform from = capsule.At(feet);
   const btTransform to = capsule.At(feet + motion);
   Closest nearest(from.getOrigin(), to.getOrigin());
-  nearest.mask = layerMask;
-  nearest.ignore = &ignoreRoot;
+  nearest.filter = {layerMask, &ignoreRoot, bodiesBlock};
+  nearest.feet = feet;
+  nearest.motion = motion;
+  nearest.radius = radius;
   impl_->world.convexSweepTest(&capsule.shape, from, to, nearest, 0.0F);
-  if (!nearest.hasHit()) return false;
-  hit.collider = static_cast<const ColliderEntry*>(nearest.m_hitCollisionObject->getUserPointer())->collider;
-  hit.point = ToGlm(nearest.m_hitPointWorld);
-  hit.normal = glm::normalize(ToGlm(nearest.m_hitNormalWorld));
-  hit.distance = nearest.m_closestHitFraction * length;
-  return true;
+  bool found = false;
+  if (nearest.hasHit()) {
+    hit.collider = static_cast<const ColliderEntry*>(nearest.m_hitCollisionObject->getUserPointer())->collider;
+    hit.point = ToGlm(nearest.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(nearest.m_hitNormalWorld));
+    hit.distance = nearest.m_closestHitFraction * length;
+    found = true;
+  }
+  if (motion.x == 0.0F && motion.z == 0.0F && motion.y < 0.0F) {
+    // Straight down onto the terrain: its lowest sphere is what lands first.
+    const glm::vec3 bottom = feet + glm::vec3(0.0F, radius, 0.0F);
+    for (const ColliderEntry* terrain : impl_->terrains) {
+      if (!BlocksWalker(terrain->object.get(), nearest.filter)) continue;
+      RaycastHit ground;
+      const float reach = found ? hit.distance : length;
+      if (static_cast<const TerrainCollider*>(terrain->collider)->DropSphere(bottom, radius, reach, ground) &&
+          (!found || ground.distance < hit.distance)) {
+        hit = ground;
+        found = true;
+      }
+    }
+  }
+  return found;
 }
 
 glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float height, const GameObject& ignoreRoot,
-                                    unsigned layerMask) {
+                                    unsigned layerMask, bool bodiesBlock) {
   if (!(radius > 0.0F)) return feet;
   if (impl_->shapesPending) {
     impl_->RefreshShapes();
     impl_->SyncTransforms();
   }
   struct Deepest : btCollisionWorld::ContactResultCallback {
-    unsigned mask = 0;
-    const GameObject* ignore = nullptr;
+    WalkerFilter filter;
     const btCollisionObject* self = nullptr;
     btScalar depth = 0.0F;
     btVector3 out{0.0F, 0.0F, 0.0F};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return BlocksWalker(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, ignore);
+      return BlocksWalker(static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/, int /*indexA*/,
                              const btCollisionObjectWrapper* /*b*/, int /*partB*/, int /*indexB*/) override {
@@ -889,8 +974,7 @@ glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float h
   for (int round = 0; round < 4; ++round) {
     probe.setWorldTransform(capsule.At(at));
     Deepest deepest;
-    deepest.mask = layerMask;
-    deepest.ignore = &ignoreRoot;
+    deepest.filter = {layerMask, &ignoreRoot, bodiesBlock};
     deepest.self = &probe;
     impl_->world.contactTest(&probe, deepest);
     if (deepest.depth >= 0.0F) break;
@@ -992,6 +1076,8 @@ void PhysicsWorld::AddForce(Rigidbody& body, const glm::vec3& force) {
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(); }
+
+std::uint64_t PhysicsWorld::solidRevision() const { return impl_->solidRevision; }
 
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->entries.size()); }
 

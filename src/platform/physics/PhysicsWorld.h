@@ -11,6 +11,7 @@
 // Current(). A trigger overlaps what its bounds overlap. Bullet stays inside
 // the .cpp.
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -44,11 +45,15 @@ class PhysicsWorld : public EngineSubsystem {
   // the first solid collider on a layer of `layerMask`, not under
   // `ignoreRoot`, that the capsule meets moving by `motion` (hit.distance is
   // how far it gets; what it moves away from does not count). Depenetrate
-  // returns the nearest place, from `feet`, where it overlaps none.
+  // returns the nearest place, from `feet`, where it overlaps none. Without
+  // `bodiesBlock` the colliders of rigid bodies do not count.
   bool SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height, RaycastHit& hit,
-                    const GameObject& ignoreRoot, unsigned layerMask);
+                    const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock = true);
   glm::vec3 Depenetrate(const glm::vec3& feet, float radius, float height, const GameObject& ignoreRoot,
-                        unsigned layerMask);
+                        unsigned layerMask, bool bodiesBlock = true);
+  // Changes whenever a solid collider without a body joins or moves: until it
+  // does, a walker that ended its last move clear of them is still clear.
+  std::uint64_t solidRevision() const;
   void IgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
   glm::vec3 gravity() const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
 
 #include "platform/core/Transform.h"
 
@@ -31,6 +34,144 @@ float TerrainCollider::HeightAt(float worldX, float worldZ) const {
     h = at(x0, z0) + tz * (at(x0, z0 + 1) - at(x0, z0)) + tx * (at(x0 + 1, z0 + 1) - at(x0, z0 + 1));
   }
   return origin.y + h;
+}
+
+float TerrainCollider::MaxHeightIn(float minX, float minZ, float maxX, float maxZ) const {
+  if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) ||
+      size <= 0.0F) {
+    return std::numeric_limits<float>::infinity();
+  }
+  const glm::vec3 origin = transform().position();
+  const float cell = size / static_cast<float>(resolution - 1);
+  const int last = resolution - 1;
+  const auto sample = [cell, last](float world, float corner, bool up) {
+    const float f = (world - corner) / cell;
+    return std::clamp(static_cast<int>(up ? std::ceil(f) : std::floor(f)), 0, last);
+  };
+  if (maxX < origin.x || maxZ < origin.z || minX > origin.x + size || minZ > origin.z + size) {
+    return -std::numeric_limits<float>::infinity();
+  }
+  float highest = -std::numeric_limits<float>::infinity();
+  for (int z = sample(minZ, origin.z, false); z <= sample(maxZ, origin.z, true); ++z) {
+    for (int x = sample(minX, origin.x, false); x <= sample(maxX, origin.x, true); ++x) {
+      highest = std::max(highest, heights[static_cast<std::size_t>(z * resolution + x)]);
+    }
+  }
+  return origin.y + highest;
+}
+
+namespace {
+
+// Where a sphere's centre, coming down the vertical line through `centre`,
+// first touches one triangle: the highest centre height of a touch on its
+// face, edges or corners. The touch point and normal come with it.
+struct Touch {
+  float centreY = -std::numeric_limits<float>::infinity();
+  glm::vec3 point{0.0F};
+  glm::vec3 normal{0.0F, 1.0F, 0.0F};
+  void Consider(float y, const glm::vec3& at, const glm::vec3& up) {
+    if (y <= centreY) return;
+    centreY = y;
+    point = at;
+    normal = up;
+  }
+};
+
+void TouchCorner(const glm::vec3& centre, float radius, const glm::vec3& corner, Touch& touch) {
+  const float dx = centre.x - corner.x;
+  const float dz = centre.z - corner.z;
+  const float flat = dx * dx + dz * dz;
+  if (flat > radius * radius) return;
+  const float y = corner.y + std::sqrt(radius * radius - flat);
+  touch.Consider(y, corner, (glm::vec3(centre.x, y, centre.z) - corner) / radius);
+}
+
+void TouchEdge(const glm::vec3& centre, float radius, const glm::vec3& a, const glm::vec3& b, Touch& touch) {
+  const float length = glm::length(b - a);
+  if (length < 1e-6F) return;
+  const glm::vec3 u = (b - a) / length;
+  // The centre at height y is r from the edge's line: |A + y B| = r.
+  const glm::vec3 w0(centre.x - a.x, -a.y, centre.z - a.z);
+  const glm::vec3 A = w0 - glm::dot(w0, u) * u;
+  const glm::vec3 B = glm::vec3(0.0F, 1.0F, 0.0F) - u.y * u;
+  const float bb = glm::dot(B, B);
+  if (bb < 1e-6F) return;  // an upright edge: its corners decide
+  const float ab = glm::dot(A, B);
+  const float disc = ab * ab - bb * (glm::dot(A, A) - radius * radius);
+  if (disc < 0.0F) return;
+  const float y = (-ab + std::sqrt(disc)) / bb;
+  const glm::vec3 at(centre.x, y, centre.z);
+  const float along = glm::dot(at - a, u);
+  if (along < 0.0F || along > length) return;
+  const glm::vec3 closest = a + u * along;
+  touch.Consider(y, closest, (at - closest) / radius);
+}
+
+void TouchTriangle(const glm::vec3& centre, float radius, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                   Touch& touch) {
+  glm::vec3 n = glm::cross(b - a, c - a);
+  const float area = glm::length(n);
+  if (area < 1e-8F) return;
+  n /= area;
+  if (n.y < 0.0F) n = -n;
+  if (n.y > 1e-4F) {
+    // On the face: the centre r above the plane, touching at the foot of the normal.
+    const float y = a.y + (radius - n.x * (centre.x - a.x) - n.z * (centre.z - a.z)) / n.y;
+    const glm::vec3 at = glm::vec3(centre.x, y, centre.z) - n * radius;
+    // Inside the triangle, seen from above.
+    const auto side = [](const glm::vec3& p, const glm::vec3& q, const glm::vec3& r) {
+      return (q.x - p.x) * (r.z - p.z) - (q.z - p.z) * (r.x - p.x);
+    };
+    const float s0 = side(a, b, at);
+    const float s1 = side(b, c, at);
+    const float s2 = side(c, a, at);
+    if ((s0 >= 0.0F && s1 >= 0.0F && s2 >= 0.0F) || (s0 <= 0.0F && s1 <= 0.0F && s2 <= 0.0F)) {
+      touch.Consider(y, at, n);
+    }
+  }
+  TouchEdge(centre, radius, a, b, touch);
+  TouchEdge(centre, radius, b, c, touch);
+  TouchEdge(centre, radius, c, a, touch);
+  TouchCorner(centre, radius, a, touch);
+  TouchCorner(centre, radius, b, touch);
+  TouchCorner(centre, radius, c, touch);
+}
+
+}  // namespace
+
+bool TerrainCollider::DropSphere(const glm::vec3& centre, float radius, float drop, RaycastHit& hit) const {
+  if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) ||
+      size <= 0.0F || !(radius > 0.0F)) {
+    return false;
+  }
+  const glm::vec3 origin = transform().position();
+  const float cell = size / static_cast<float>(resolution - 1);
+  const int lastCell = resolution - 2;
+  const auto first = [&](float world, float corner) {
+    return std::max(0, static_cast<int>(std::floor((world - radius - corner) / cell)));
+  };
+  const auto last = [&](float world, float corner) {
+    return std::min(lastCell, static_cast<int>(std::floor((world + radius - corner) / cell)));
+  };
+  const auto at = [&](int x, int z) {
+    return origin + glm::vec3(static_cast<float>(x) * cell, heights[static_cast<std::size_t>(z * resolution + x)],
+                              static_cast<float>(z) * cell);
+  };
+  Touch touch;
+  // The same diagonal split as the collision triangles (from corner 00 to 11).
+  for (int z = first(centre.z, origin.z); z <= last(centre.z, origin.z); ++z) {
+    for (int x = first(centre.x, origin.x); x <= last(centre.x, origin.x); ++x) {
+      TouchTriangle(centre, radius, at(x, z), at(x + 1, z + 1), at(x + 1, z), touch);
+      TouchTriangle(centre, radius, at(x, z), at(x, z + 1), at(x + 1, z + 1), touch);
+    }
+  }
+  const float fall = centre.y - touch.centreY;
+  if (!(fall <= drop)) return false;
+  hit.collider = const_cast<TerrainCollider*>(this);
+  hit.point = touch.point;
+  hit.normal = touch.normal;
+  hit.distance = std::max(0.0F, fall);
+  return true;
 }
 
 float TerrainCollider::minHeight() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
@@ -16,6 +17,8 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/NavGround.h"
 #include "support/TestEngine.h"
@@ -53,8 +56,16 @@ struct RockWall {
     return agent;
   }
 
+  // A walker that moves as a capsule, as the game's characters do.
+  platform::CharacterController& Capsule(platform::NavigationAgent& walker) {
+    auto& capsule = walker.gameObject().AddComponent<platform::CharacterController>();
+    capsule.bodiesBlock = false;
+    return capsule;
+  }
+
   platform::NpcAgent& Monster(const glm::vec3& at) {
     platform::NavigationAgent& walker = Walker("Monster", at);
+    Capsule(walker);
     walker.gameObject().AddComponent<platform::CharacterHealth>();
     walker.gameObject().AddComponent<platform::Animator>();
     auto& agent = walker.gameObject().AddComponent<platform::NpcAgent>();
@@ -68,13 +79,16 @@ struct RockWall {
 TEST(Navigation, AHuntingMonsterGoesAroundARowOfRocksToThePlayerAndNeverThroughOne) {
   RockWall w;
   platform::NpcAgent& monster = w.Monster({0.0F, 0.0F, -8.0F});
+  const float radius = monster.GetComponent<platform::CharacterController>()->radius;
   float widest = 0.0F;
   int frame = 0;
   // Round the end of the row at run speed: about 30 m.
   for (; frame < 60 * 12 && monster.state() != platform::NpcState::Attack; ++frame) {
     w.t.Tick(1);
     const glm::vec3 at = monster.transform().position();
-    ASSERT_FALSE(w.ground.InsideRock(at)) << "inside a rock at " << at.x << ", " << at.z << " on frame " << frame;
+    // Its whole capsule stays out of every rock, not just its feet.
+    ASSERT_FALSE(w.ground.InsideRock(at, radius - 0.01F)) << "in a rock at " << at.x << ", " << at.z << " on frame " << frame;
+    EXPECT_NEAR(at.y, 0.0F, 0.05F) << "on frame " << frame;
     widest = std::max(widest, std::abs(at.x));
   }
   EXPECT_EQ(monster.state(), platform::NpcState::Attack);
@@ -158,6 +172,41 @@ TEST(Navigation, TheCachedMeshIsReusedForTheSameMapAndRebuiltWhenTheMapChanges) 
   std::vector<glm::vec3> corners;
   ASSERT_TRUE(w.ground.surface->navMesh()->FindPath({0.0F, 0.0F, -8.0F}, {0.0F, 0.0F, 8.0F}, corners));
   for (const glm::vec3& corner : corners) EXPECT_LT(std::abs(corner.x), 2.0F);
+}
+
+// A capsule walker sent through a wall standing across its way at an angle:
+// it slides along the wall to the end and never gets into it.
+TEST(Navigation, ACapsuleWalkerDrivenAtAWallSlidesAlongItAndNeverIntoIt) {
+  testsupport::TestEngine t;
+  platform::PhysicsWorld physics;
+  t.engine.AddSubsystem(physics);
+  testsupport::NavGround ground{glm::vec3(0.0F)};
+  platform::GameObject& wall = *platform::GameObject::Create("Wall");
+  wall.transform().SetPosition({0.0F, 1.5F, 4.0F});
+  wall.transform().SetRotation(glm::angleAxis(glm::radians(30.0F), glm::vec3(0.0F, 1.0F, 0.0F)));
+  wall.AddComponent<platform::BoxCollider>().size = {8.0F, 3.0F, 0.4F};
+  platform::GameObject& object = *platform::GameObject::Create("Walker");
+  auto& capsule = object.AddComponent<platform::CharacterController>();
+  capsule.bodiesBlock = false;
+  auto& walker = object.AddComponent<platform::NavigationAgent>();
+  walker.SetDestination({0.0F, 0.0F, 12.0F});
+  const glm::vec3 across = wall.transform().forward();
+  float slid = 0.0F;
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    t.Tick(1);
+    const glm::vec3 at = object.transform().position();
+    // Distance from the wall's middle plane, seen from above, beside its length.
+    const float off = std::abs(glm::dot(at - wall.transform().position(), across));
+    const float along = std::abs(glm::dot(at - wall.transform().position(), wall.transform().right()));
+    if (along < 4.0F) {
+      EXPECT_GE(off, 0.2F + capsule.radius - 0.01F) << "in the wall on frame " << frame;
+    }
+    slid = std::max(slid, std::abs(at.x));
+  }
+  // No navigation mesh: it went straight at the wall and got past it only by sliding.
+  EXPECT_GT(slid, 1.0F);
+  EXPECT_GT(object.transform().position().z, 4.5F);
+  t.engine.RemoveSubsystem(physics);
 }
 
 TEST(Navigation, WithoutASurfaceAWalkerGoesStraight) {

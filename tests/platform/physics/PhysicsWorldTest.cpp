@@ -260,6 +260,29 @@ TEST(PhysicsWorld, BodyPartsTakeRaysAndTriggersButNotTheGroundOrEachOther) {
   EXPECT_EQ(firstEars.events, (std::vector<std::string>{"enter Zone", "hit Torso"}));
 }
 
+// A moving body part keeps a broadphase box larger than itself, moved only
+// now and then: rays and triggers must still go by the part where it is now.
+TEST(PhysicsWorld, ABodyPartMovedALittleIsHitWhereItIsNowAndNotWhereItWas) {
+  World w;
+  auto& zone = World::Box("Zone", {0.75F, 1, 0}, {0.4F, 4, 4});
+  zone.isTrigger = true;
+  platform::GameObject& body = Character("Body", {0, 0, 0});
+  auto& ears = body.transform().GetChild(0)->gameObject().AddComponent<Listener>();
+  w.t.Tick(2);
+  // The torso spans x -0.4 to 0.4; the zone starts at x 0.55.
+  platform::RaycastHit hit;
+  ASSERT_TRUE(platform::Physics::Raycast({0.35F, 1, -10}, {0, 0, 1}, hit));
+  EXPECT_TRUE(ears.events.empty());
+  for (const float x : {0.05F, 0.1F, 0.2F}) {
+    body.transform().SetPosition({x, 0, 0});
+    w.t.Tick(1);
+    EXPECT_TRUE(platform::Physics::Raycast({x + 0.35F, 1, -10}, {0, 0, 1}, hit)) << x;
+    EXPECT_FALSE(platform::Physics::Raycast({x - 0.45F, 1, -10}, {0, 0, 1}, hit)) << x;
+    // It reaches into the zone only at the last step, and hears so then.
+    EXPECT_EQ(ears.events.size(), x > 0.15F ? 1U : 0U) << x;
+  }
+}
+
 TEST(PhysicsWorld, IgnoredPairsStopReportingAtOnce) {
   World w;
   auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
@@ -432,6 +455,22 @@ TEST(CharacterController, AWalkerPlacedInsideAColliderIsPushedOutOfIt) {
   EXPECT_LT(walk.walker.transform().position().x, 0.3F - 0.3F - walk.controller.radius + 0.02F);
 }
 
+// A walker that does not move is not checked for overlaps every move, so a
+// prop that comes onto it must still push it out, and one that walks itself
+// away (teleported by the game) too.
+TEST(CharacterController, AStandingWalkerIsPushedOutOfAPropMovedOntoIt) {
+  Walk walk;
+  walk.controller.bodiesBlock = false;
+  auto& post = Post({3.0F, 0.0F, 0.0F}, 0.3F);
+  EXPECT_TRUE(walk.Drive({0, 0, 0}, 3, &post));
+  post.transform().SetPosition({0.3F, 0.0F, 0.0F});
+  walk.w.t.Tick(1);
+  EXPECT_TRUE(walk.Drive({0, 0, 0}, 2, &post));
+  EXPECT_LT(walk.walker.transform().position().x, 0.3F - 0.3F - walk.controller.radius + 0.02F);
+  walk.walker.transform().SetPosition({0.4F, 0.0F, 0.0F});
+  EXPECT_TRUE(walk.Drive({0, 0, 0}, 1, &post));
+}
+
 TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
   World w;
   platform::GameObject& ground = *platform::GameObject::Create("Ground");
@@ -466,3 +505,53 @@ TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ground with a ridge along z = 0 and a peak at the origin's corner, for
+// landings on a face, along an edge and on a corner of its triangles.
+platform::TerrainCollider& Bumps() {
+  platform::GameObject& ground = *platform::GameObject::Create("Bumps");
+  ground.SetActive(false);
+  ground.transform().SetPosition({-10, 0, -10});
+  auto& terrain = ground.AddComponent<platform::TerrainCollider>();
+  terrain.resolution = 11;
+  terrain.size = 20.0F;
+  for (int z = 0; z < 11; ++z) {
+    for (int x = 0; x < 11; ++x) {
+      const float ridge = z == 5 ? 1.5F : 0.0F;
+      const float peak = x == 5 && z == 5 ? 1.0F : 0.0F;
+      terrain.heights.push_back(ridge + peak + 0.1F * static_cast<float>(x));
+    }
+  }
+  ground.SetActive(true);
+  return terrain;
+}
+
+}  // namespace
+
+TEST(CharacterController, ACapsuleDroppedOntoTheTerrainLandsTouchingItAndNotInside) {
+  World w;
+  const platform::TerrainCollider& terrain = Bumps();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  w.t.Tick(1);
+  const float radius = 0.4F;
+  // On a face, beside the ridge, on the ridge's edge and on the peak.
+  for (const glm::vec3 at : {glm::vec3(-5.3F, 8, 6.1F), glm::vec3(3.2F, 8, 1.1F), glm::vec3(-4.0F, 8, 0.0F),
+                             glm::vec3(0.0F, 8, 0.0F), glm::vec3(0.3F, 8, -0.2F)}) {
+    platform::RaycastHit hit;
+    ASSERT_TRUE(w.physics.SweepCapsule(at, {0, -10, 0}, radius, 1.8F, hit, walker, platform::Physics::kDefaultRaycastLayers))
+        << at.x << ", " << at.z;
+    EXPECT_EQ(hit.collider, &terrain);
+    EXPECT_GT(hit.normal.y, 0.0F);
+    const glm::vec3 landed = at - glm::vec3(0, hit.distance, 0);
+    // Bullet's own contact test finds it clear, and just touching a little lower.
+    const glm::vec3 clear = landed + glm::vec3(0, 0.005F, 0);
+    EXPECT_EQ(w.physics.Depenetrate(clear, radius, 1.8F, walker, platform::Physics::kDefaultRaycastLayers), clear)
+        << at.x << ", " << at.z;
+    const glm::vec3 sunk = landed - glm::vec3(0, 0.01F, 0);
+    EXPECT_NE(w.physics.Depenetrate(sunk, radius, 1.8F, walker, platform::Physics::kDefaultRaycastLayers), sunk)
+        << at.x << ", " << at.z;
+    EXPECT_NEAR(glm::distance(hit.point, landed + glm::vec3(0, radius, 0)), radius, 0.01F);
+  }
+}
