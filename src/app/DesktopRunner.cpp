@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -110,6 +111,12 @@ bool DesktopRunner::Open() {
   parts_->audio.Open();
   parts_->audio.SetRecipes(options_.sounds);
   ApplyPlayerSettings();
+  // A finger on one of the UI's buttons presses it, as a click does, even in play.
+  parts_->input.SetButtonTest([this](glm::vec2 point) {
+    const glm::vec2 drawable(parts_->window.drawableSize());
+    const glm::vec2 toDrawable = drawable / glm::max(glm::vec2(parts_->window.size()), glm::vec2(1.0F));
+    return platform::UiLayout::ButtonAt(platform::UiLayout(drawable).Collect(), point * toDrawable) != nullptr;
+  });
   return true;
 }
 
@@ -138,6 +145,7 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   if (beforeFrame) beforeFrame();
   // Held play keeps its clock, timers and routines where they were; the window and the ad overlay go on.
   if (!PlayHeld()) engine_.Frame(seconds);
+  ShowTouchControls();
   parts_->audio.SetMuted(options_.soundsOn && !options_.soundsOn());
   parts_->audio.Update(platform::GlWorldRenderer::ViewCamera());
   Draw();
@@ -276,6 +284,14 @@ void DesktopRunner::SaveWindowSettings() {
     const glm::ivec2 size = window.size();
     platform::DesktopSettings::StoreWindowSize(size.x, size.y);
   }
+}
+
+void DesktopRunner::ShowTouchControls() {
+  std::optional<platform::HudOverlay::TouchControls>& touch = engine_.hudOverlay().touch;
+  touch.reset();
+  if (!parts_->input.touchControlsShown()) return;
+  const platform::GlWindow& window = parts_->window;
+  touch = parts_->input.TouchOverlay(static_cast<float>(window.drawableSize().x) / static_cast<float>(std::max(window.size().x, 1)));
 }
 
 void DesktopRunner::Draw() {

@@ -11,7 +11,8 @@
 // dialog up; the window, its events and the ad overlay go on meanwhile.
 // Clicks go to the sandbox ad's close control first, then to the UI; while
 // the player plays (no dialog up, the free-cursor key not held) the mouse is
-// captured for looking and firing. The player's settings are
+// captured for looking and firing; fingers work the on-screen touch controls,
+// which show while the last input was touch. The player's settings are
 // applied when the window opens and again whenever they change (the settings
 // panel, F11), without a restart.
 
@@ -79,6 +80,7 @@ class DesktopRunner final : public Runner {
   void ApplySettingsChanges();
   void ApplyPlayerSettings();
   void SaveWindowSettings();
+  void ShowTouchControls();  // into the HUD overlay, while the player plays by touch
   void Draw();
 
   platform::Engine& engine_;

@@ -28,6 +28,10 @@ bool ParseFraction(const std::string& word, float& value) {
   return ScriptWords::ParseNumber(word, value) && value >= 0.0F && value <= 1.0F;
 }
 
+bool ParseFinger(const std::string& word, int lastFinger, int& finger) {
+  return ScriptWords::ParseInt(word, finger) && finger >= 0 && finger <= lastFinger;
+}
+
 bool ParseSize(const std::string& width, const std::string& height, glm::ivec2& size) {
   return ScriptWords::ParseInt(width, size.x) && ScriptWords::ParseInt(height, size.y) && size.x >= kSmallestSide &&
          size.y >= kSmallestSide && size.x <= kLargestSide && size.y <= kLargestSide;
@@ -85,6 +89,7 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
       Row("send app background|foreground|terminating|lowmemory", "send app background|foreground|terminating|lowmemory",
           &Self::SendApp),
       Row("send touch down|move|up", "send touch down|move|up FINGER X Y", &Self::SendTouch),
+      Row("send touch tap", "send touch tap FINGER PATH", &Self::SendTouchTap),
   };
   // Without a window each of them says why instead of doing nothing.
   for (platform::ScriptCommand& row : rows) {
@@ -122,21 +127,28 @@ bool DesktopScriptCommands::Click(const Words& words, std::string& reason) {
   return true;
 }
 
-// A click where the player sees the element: the centre of its laid-out rectangle.
-bool DesktopScriptCommands::ClickElement(const Words& words, std::string& reason) {
-  if (words.size() != 3) return false;
-  const platform::GameObject* target = platform::SceneQuery::Find(platform::Engine::Current(), words[2]);
+// Where the player sees the element: the centre of its laid-out rectangle, in window pixels.
+bool DesktopScriptCommands::ElementCentre(const std::string& path, glm::vec2& centre, std::string& reason) const {
+  const platform::GameObject* target = platform::SceneQuery::Find(platform::Engine::Current(), path);
   if (target == nullptr || !target->activeInHierarchy()) {
-    reason = "no active object " + words[2];
+    reason = "no active object " + path;
     return false;
   }
   for (const auto& element : platform::UiLayout(glm::vec2(window_->size())).Collect()) {
     if (element.object != target) continue;
-    platform::SdlEventInjector::Click(window_->id(), glm::ivec2(element.rect.center()));
+    centre = element.rect.center();
     return true;
   }
-  reason = words[2] + " is not on the screen";
+  reason = path + " is not on the screen";
   return false;
+}
+
+bool DesktopScriptCommands::ClickElement(const Words& words, std::string& reason) {
+  glm::vec2 centre;
+  if (words.size() != 3) return false;
+  if (!ElementCentre(words[2], centre, reason)) return false;
+  platform::SdlEventInjector::Click(window_->id(), glm::ivec2(centre));
+  return true;
 }
 
 bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) {
@@ -199,14 +211,26 @@ bool DesktopScriptCommands::SendTouch(const Words& words, std::string& /*reason*
   Injector::Finger phase{};
   glm::vec2 at;
   int finger = 0;
-  if (words.size() != 6 || !Lookup(kFingerPhases, words[2], phase) || !ScriptWords::ParseInt(words[3], finger) ||
-      finger < 0 || finger > kLastFinger || !ParseFraction(words[4], at.x) || !ParseFraction(words[5], at.y)) {
+  if (words.size() != 6 || !Lookup(kFingerPhases, words[2], phase) || !ParseFinger(words[3], kLastFinger, finger) ||
+      !ParseFraction(words[4], at.x) || !ParseFraction(words[5], at.y)) {
     return false;
   }
   const auto index = static_cast<std::size_t>(finger);
   const glm::vec2 moved = phase == Injector::Finger::Move ? at - fingers_[index] : glm::vec2(0.0F);
   fingers_[index] = at;
   Injector::Touch(window_->id(), finger, phase, at, moved);
+  return true;
+}
+
+bool DesktopScriptCommands::SendTouchTap(const Words& words, std::string& reason) {
+  int finger = 0;
+  glm::vec2 centre;
+  if (words.size() != 5 || !ParseFinger(words[3], kLastFinger, finger)) return false;
+  if (!ElementCentre(words[4], centre, reason)) return false;
+  const glm::vec2 at = centre / glm::vec2(window_->size());
+  Injector::Touch(window_->id(), finger, Injector::Finger::Down, at);
+  Injector::Touch(window_->id(), finger, Injector::Finger::Up, at);
+  fingers_[static_cast<std::size_t>(finger)] = at;
   return true;
 }
 

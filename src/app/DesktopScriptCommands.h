@@ -12,6 +12,7 @@
 //   send pad BUTTON down|up       a button of the virtual game controller (PadA, PadStart...)
 //   send pad axis AXIS V          one of its axes (leftx lefty rightx righty -1..1, triggers 0..1)
 //   send touch down|move|up FINGER X Y   finger 0..9 at X, Y (fractions of the window)
+//   send touch tap FINGER PATH    the finger lands on and leaves the UI element at PATH, at its centre
 //   expect window size W H        the window is W x H pixels
 // Events go through SDL's queue and reach the game on the next frame. Without
 // a window (a headless run) each of them fails and says why.
@@ -40,6 +41,7 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool Focus(const Words& words, std::string& reason);
   bool Click(const Words& words, std::string& reason);
   bool ClickElement(const Words& words, std::string& reason);
+  bool ElementCentre(const std::string& path, glm::vec2& centre, std::string& reason) const;
   bool ExpectSize(const Words& words, std::string& reason);
   bool Minimize(const Words& words, std::string& reason);
   bool SendKey(const Words& words, std::string& reason);
@@ -48,6 +50,7 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool SendPadAxis(const Words& words, std::string& reason);
   bool SendApp(const Words& words, std::string& reason);
   bool SendTouch(const Words& words, std::string& reason);
+  bool SendTouchTap(const Words& words, std::string& reason);
 
   static constexpr int kLastFinger = 9;
   platform::GlWindow* window_;

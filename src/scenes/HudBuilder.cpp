@@ -5,7 +5,9 @@
 #include "levels/GamePenals_controler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/kit/PlayerController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -131,7 +133,9 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   // The reticle itself is drawn from the player's state; this marks its place for the camera views.
   UiBuilder::Panel(bar, "Crosshair", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {24, 24}), {1, 1, 1, 0});
   Bind(bar, "PauseButton", UiBuilder::At({0.95F, kTopRow}, {0, 0}, {90, 70}), "II", hud, {&Hud::OnCLickPause});
-  UiBuilder::Button(bar, "PickupButton", UiBuilder::At({0.75F, 0.3F}, {0, 0}, {160, 90}), "Pick Up", [] {});
+  UiBuilder::Button(bar, "PickupButton", UiBuilder::At({0.75F, 0.3F}, {0, 0}, {160, 90}), "Pick Up", [] {
+    if (auto* player = platform::Object::FindObjectOfType<platform::PlayerController>()) player->UseAimed();
+  });
   hud.pickupButton = bar.Find("PickupButton");
 }
 

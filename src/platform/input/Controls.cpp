@@ -8,6 +8,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchActions.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace platform {
@@ -177,15 +178,15 @@ bool Controls::Rebindable(Action action) { return RowOf(action).fixedKeys.empty(
 const Controls::Binding& Controls::Current(Action action) { return Fresh().bindings[static_cast<std::size_t>(action)]; }
 
 bool Controls::Held(Action action) {
-  return AnyKey(action, [](KeyCode key) { return Input::GetKey(key); });
+  return TouchActions::Held(action) || AnyKey(action, [](KeyCode key) { return Input::GetKey(key); });
 }
 
 bool Controls::Pressed(Action action) {
-  return AnyKey(action, [](KeyCode key) { return Input::GetKeyDown(key); });
+  return TouchActions::Pressed(action) || AnyKey(action, [](KeyCode key) { return Input::GetKeyDown(key); });
 }
 
 bool Controls::Released(Action action) {
-  return AnyKey(action, [](KeyCode key) { return Input::GetKeyUp(key); });
+  return TouchActions::Released(action) || AnyKey(action, [](KeyCode key) { return Input::GetKeyUp(key); });
 }
 
 bool Controls::Rebind(Action action, std::size_t slot, KeyCode key, std::string& refused) {

@@ -1,24 +1,16 @@
 #include "platform/input/Input.h"
 
-#include <bitset>
 #include <cstddef>
+
+#include "platform/input/FrameEdges.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
-struct InputState {
-  std::bitset<kKeys> held;
-  std::bitset<kKeys> down;
-  std::bitset<kKeys> up;
-  std::bitset<kKeys> fed;  // as last pressed or released, which may be ahead of `held`
-  std::bitset<kKeys> pendingDown;
-  std::bitset<kKeys> pendingUp;
-};
-
-InputState& State() {
-  static InputState state;
+FrameEdges<kKeys>& State() {
+  static FrameEdges<kKeys> state;
   return state;
 }
 
@@ -28,34 +20,20 @@ bool Valid(KeyCode key) { return key != KeyCode::None && key != KeyCode::Count; 
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Valid(key) && State().held.test(Index(key)); }
-bool Input::GetKeyDown(KeyCode key) { return Valid(key) && State().down.test(Index(key)); }
-bool Input::GetKeyUp(KeyCode key) { return Valid(key) && State().up.test(Index(key)); }
+bool Input::GetKey(KeyCode key) { return Valid(key) && State().Held(Index(key)); }
+bool Input::GetKeyDown(KeyCode key) { return Valid(key) && State().Down(Index(key)); }
+bool Input::GetKeyUp(KeyCode key) { return Valid(key) && State().Up(Index(key)); }
 
-// An edge counts only when it changes the key, so a repeated press is no new
-// press, and the order of a quick release-and-press is kept.
 void Input::Press(KeyCode key) {
-  if (!Valid(key) || State().fed.test(Index(key))) return;
-  State().fed.set(Index(key));
-  State().pendingDown.set(Index(key));
+  if (Valid(key)) State().Press(Index(key));
 }
 
 void Input::Release(KeyCode key) {
-  if (!Valid(key) || !State().fed.test(Index(key))) return;
-  State().fed.reset(Index(key));
-  State().pendingUp.set(Index(key));
+  if (Valid(key)) State().Release(Index(key));
 }
 
-void Input::BeginFrame() {
-  InputState& state = State();
-  // A key pressed and released between two frames shows both edges once.
-  state.down = state.pendingDown;
-  state.up = state.pendingUp;
-  state.held = state.fed;
-  state.pendingDown.reset();
-  state.pendingUp.reset();
-}
+void Input::BeginFrame() { State().BeginFrame(); }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() { State() = FrameEdges<kKeys>{}; }
 
 }  // namespace platform

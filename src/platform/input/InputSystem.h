@@ -1,5 +1,5 @@
 #pragma once
-// Takes part in the frame's read-input step: the edges fed to Input since the
+// Takes part in the frame's read-input step: the edges fed to Input and TouchActions since the
 // last frame become this frame's key-down and key-up.
 
 #include "platform/core/EngineSubsystem.h"

@@ -109,6 +109,7 @@ void SdlInput::Pulse(KeyCode key) {
 }
 
 void SdlInput::ReleaseAll() {
+  touch_.Stop();
   for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) SetHeld(static_cast<KeyCode>(i), false);
 }
 
@@ -116,6 +117,7 @@ void SdlInput::SetLookCaptured(bool captured) {
   if (captured == captured_) return;
   captured_ = captured;
   // Fire and zoom never stay held across a switch between playing and a dialog.
+  touch_.Stop();
   SetHeld(KeyCode::Mouse0, false);
   SetHeld(KeyCode::Mouse1, false);
   SetHeld(KeyCode::Mouse2, false);
@@ -129,6 +131,7 @@ std::vector<SdlWindowEvent> SdlInput::Poll(float seconds, glm::vec2 windowSize) 
       Debug::LogWarning(std::string("Game controllers are not available: ") + SDL_GetError());
     }
   }
+  windowSize_ = windowSize;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event, out);
   StepController(seconds, windowSize, out);
@@ -159,11 +162,13 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
     case SDL_APP_LOWMEMORY: out.push_back(At(SdlWindowEvent::Type::LowMemory)); return;
     case SDL_MOUSEWHEEL:
       if (event.wheel.y == 0) return;
+      touch_.NoteOtherInput();
       Pulse(event.wheel.y > 0 ? KeyCode::WheelUp : KeyCode::WheelDown);
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return;
+      if (event.type == SDL_KEYDOWN) touch_.NoteOtherInput();
       const KeyCode key = MapKey(event.key.keysym.sym);
       SetHeld(key, event.type == SDL_KEYDOWN);
       const auto& fullscreen = Controls::Current(Action::Fullscreen).keys;
@@ -172,6 +177,9 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
       return;
     }
     case SDL_MOUSEMOTION:
+      // What SDL makes of a finger for programs that know no touch: the fingers themselves count.
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      touch_.NoteOtherInput();
       if (captured_) {
         const glm::vec2 look = LookDegrees({static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)}, options_);
         LookInput::Add(look.x, look.y);
@@ -181,6 +189,8 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      touch_.NoteOtherInput();
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (captured_) {
         if (event.button.button == SDL_BUTTON_LEFT) SetHeld(KeyCode::Mouse0, down);
@@ -194,11 +204,24 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
       return;
     }
     case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-      // Touch reaches the UI as the pointer; SDL also sends it as a mouse event, which is ignored there.
-      return;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event, out); return;
     default:
       HandleController(event, out);
+  }
+}
+
+void SdlInput::HandleFinger(const SDL_Event& event, std::vector<SdlWindowEvent>& out) {
+  // What SDL makes of the mouse for programs that know only touch: the mouse itself counts.
+  if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+  const TouchInput::Phase phase = event.type == SDL_FINGERDOWN     ? TouchInput::Phase::Down
+                                  : event.type == SDL_FINGERMOTION ? TouchInput::Phase::Move
+                                                                   : TouchInput::Phase::Up;
+  const glm::vec2 dragged =
+      touch_.Handle(phase, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}, windowSize_, captured_, out);
+  if (captured_ && (dragged.x != 0.0F || dragged.y != 0.0F)) {
+    const glm::vec2 look = LookDegrees(dragged, options_);
+    LookInput::Add(look.x, look.y);
   }
 }
 
@@ -218,6 +241,7 @@ void SdlInput::HandleController(const SDL_Event& event, std::vector<SdlWindowEve
   }
   if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) return;
   const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+  if (down) touch_.NoteOtherInput();
   // In menus A clicks under the cursor; everywhere else a button is a key of the binding table.
   if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A && !captured_) {
     out.push_back(At(down ? SdlWindowEvent::Type::PointerPressed : SdlWindowEvent::Type::PointerReleased, cursor_));
@@ -257,6 +281,7 @@ void SdlInput::StepController(float seconds, glm::vec2 windowSize, std::vector<S
   const float zoom = static_cast<float>(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) / 32767.0F;
   SetHeld(KeyCode::PadRightTrigger, fire > kTriggerPressed);
   SetHeld(KeyCode::PadLeftTrigger, zoom > kTriggerPressed);
+  if (moveX != 0.0F || moveY != 0.0F || lookX != 0.0F || lookY != 0.0F) touch_.NoteOtherInput();
   if (captured_) {
     SetHeld(KeyCode::PadMoveUp, moveY < 0.0F);
     SetHeld(KeyCode::PadMoveDown, moveY > 0.0F);

@@ -3,16 +3,19 @@
 // into Input's keys (what each does is the binding table's, Controls), the
 // mouse into look deltas while the look is captured, or into pointer events
 // for the UI while it is free, and a game controller (sticks with dead zones,
-// triggers, buttons) into its own keys, look and a menu cursor. Window and
-// app lifecycle events go back to the runner.
+// triggers, buttons) into its own keys, look and a menu cursor, and fingers
+// into the touch controls (TouchInput). Window and app lifecycle events go
+// back to the runner.
 // Nothing of SDL starts until the first Poll.
 
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/input/KeyCode.h"
 #include "platform/input/SdlWindowEvent.h"
+#include "platform/input/TouchInput.h"
 
 union SDL_Event;
 
@@ -39,6 +42,11 @@ class SdlInput {
   // Captured: the mouse looks and fires; free: the mouse points at the UI.
   void SetLookCaptured(bool captured);
   bool lookCaptured() const { return captured_; }
+  // Tells the touch controls which fingers land on the UI's buttons.
+  void SetButtonTest(TouchInput::ButtonTest test) { touch_.SetButtonTest(std::move(test)); }
+  // The on-screen controls show while the player plays and the last input was touch.
+  bool touchControlsShown() const { return captured_ && touch_.state().lastInputWasTouch(); }
+  HudOverlay::TouchControls TouchOverlay(float toDrawable) const { return touch_.Overlay(windowSize_, toDrawable); }
 
   // Drains SDL's queue; `seconds` since the last poll moves the sticks' look and cursor.
   std::vector<SdlWindowEvent> Poll(float seconds, glm::vec2 windowSize);
@@ -57,6 +65,7 @@ class SdlInput {
  private:
   void Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
   void HandleController(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
+  void HandleFinger(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
   void StepController(float seconds, glm::vec2 windowSize, std::vector<SdlWindowEvent>& out);
   void SetHeld(KeyCode key, bool held);
   static void Pulse(KeyCode key);  // down and up within one frame (a wheel notch)
@@ -68,6 +77,8 @@ class SdlInput {
   void* controller_ = nullptr;
   bool held_[static_cast<int>(KeyCode::Count)] = {};
   glm::vec2 cursor_{-1.0F};
+  glm::vec2 windowSize_{1.0F};
+  TouchInput touch_;
 };
 
 }  // namespace platform

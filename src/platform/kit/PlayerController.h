@@ -104,13 +104,14 @@ class PlayerController : public Behaviour {
   void LateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
+  // Picks up what the crosshair is on: the use key, and the HUD's Pick Up button.
+  void UseAimed();
 
  private:
   void Walk(float deltaTime);
   void Step(bool moving, bool running, float deltaTime);
   void Look();
   void UpdateAim();
-  void UseAimed();
   void Die();
   Routine BulletTime(float seconds);
 

@@ -2,13 +2,16 @@
 // What the HUD draws over the world this frame besides the canvases: the
 // reticle, the hit marker, the minimap's dots and where the last damage came
 // from. The engine empties it at the start of each frame; the kit's
-// components fill it while they run (so only what is active shows), and the
-// renderer draws it without searching the scene.
+// components fill it while they run (so only what is active shows), the
+// desktop runner adds the touch controls, and the renderer draws it without
+// searching the scene.
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -35,12 +38,28 @@ struct HudOverlay {
     glm::vec4 color{1.0F};
   };
 
+  // The on-screen touch controls, in drawable pixels, while the player plays by touch.
+  struct TouchButton {
+    glm::vec2 centre{0.0F};
+    float radius = 0.0F;
+    std::string_view label;
+    bool held = false;
+  };
+  struct TouchControls {
+    glm::vec2 stickBase{0.0F};
+    glm::vec2 stickKnob{0.0F};
+    float stickRadius = 0.0F;
+    bool stickHeld = false;
+    std::vector<TouchButton> buttons;
+  };
+
   std::optional<Reticle> reticle;
   bool hitMarker = false;  // a shot struck a character a moment ago
   std::optional<Minimap> minimap;
   std::vector<MapDot> mapDots;
   // Angle (radians, clockwise from straight ahead) towards what last hurt the player, while it shows.
   std::optional<float> damageFrom;
+  std::optional<TouchControls> touch;
 
   void Clear() {
     reticle.reset();
@@ -48,6 +67,7 @@ struct HudOverlay {
     minimap.reset();
     mapDots.clear();
     damageFrom.reset();
+    touch.reset();
   }
 };
 

@@ -1,6 +1,12 @@
 #include "platform/input/SdlInput.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "platform/input/SdlEventInjector.h"
+#include "platform/input/TouchActions.h"
+#include "platform/kit/LookInput.h"
 
 namespace {
 
@@ -41,6 +47,53 @@ TEST(SdlInput, SticksIgnoreTheDeadZoneAndReachFullTilt) {
   EXPECT_FLOAT_EQ(SdlInput::StickValue(-32768), -1.0F);
   EXPECT_GT(SdlInput::StickValue(20000), 0.0F);
   EXPECT_LT(SdlInput::StickValue(20000), 1.0F);
+}
+
+// SDL's own queue, no window: fingers pushed as a phone's platform sends them.
+TEST(SdlInput, TouchShowsTheControlsInPlayLooksWithTheSensitivityAndAKeyHidesThem) {
+  using Injector = platform::SdlEventInjector;
+  const glm::vec2 window{1280, 720};
+  platform::LookInput::Reset();
+  SdlInput input;
+  input.SetOptions({2.0F, false});
+  input.Poll(0.0F, window);  // starts SDL's events
+  input.SetLookCaptured(true);
+  EXPECT_FALSE(input.touchControlsShown());
+
+  // 64 px to the right on the right half.
+  Injector::Touch(0, 1, Injector::Finger::Down, {0.6F, 0.3F});
+  Injector::Touch(0, 1, Injector::Finger::Move, {0.65F, 0.3F}, {0.05F, 0.0F});
+  input.Poll(0.0F, window);
+  EXPECT_TRUE(input.touchControlsShown());
+  float yaw = 0.0F;
+  float pitch = 0.0F;
+  platform::LookInput::Take(yaw, pitch);
+  EXPECT_NEAR(yaw, 64.0F * SdlInput::kDegreesPerPixel * 2.0F, 0.01F);
+  EXPECT_NEAR(pitch, 0.0F, 0.01F);
+  Injector::Touch(0, 1, Injector::Finger::Up, {0.65F, 0.3F});
+
+  // Out of play (a dialog) they hide, and come back with play.
+  input.SetLookCaptured(false);
+  EXPECT_FALSE(input.touchControlsShown());
+  input.SetLookCaptured(true);
+  EXPECT_TRUE(input.touchControlsShown());
+
+  std::string reason;
+  ASSERT_TRUE(Injector::Key(0, KeyCode::W, true, reason)) << reason;
+  ASSERT_TRUE(Injector::Key(0, KeyCode::W, false, reason)) << reason;
+  input.Poll(0.0F, window);
+  EXPECT_FALSE(input.touchControlsShown());
+
+  Injector::Touch(0, 2, Injector::Finger::Down, {0.3F, 0.6F});
+  input.Poll(0.0F, window);
+  EXPECT_TRUE(input.touchControlsShown());
+  Injector::MouseMotion(0, {5, 0});
+  input.Poll(0.0F, window);
+  EXPECT_FALSE(input.touchControlsShown());
+  Injector::Touch(0, 2, Injector::Finger::Up, {0.3F, 0.6F});
+  input.Poll(0.0F, window);
+  platform::LookInput::Reset();
+  platform::TouchActions::Reset();
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include <glm/geometric.hpp>
 
 #include "platform/ads/AdDisplay.h"
 #include "platform/core/Debug.h"
+#include "platform/render/gl/SpriteArt.h"
 #include "platform/ui/AdOverlayLayout.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiLayout.h"
@@ -22,6 +24,12 @@ constexpr float kMinimapRange = 60.0F;
 constexpr float kMinimapSide = 180.0F;
 constexpr glm::vec2 kMinimapCorner{16.0F, 140.0F};
 constexpr float kDamageRingRadius = 110.0F;
+// The touch controls: see-through, so the world shows behind the thumbs, and brighter while held.
+constexpr glm::vec4 kTouchIdle{1.0F, 1.0F, 1.0F, 0.28F};
+constexpr glm::vec4 kTouchHeld{1.0F, 0.85F, 0.4F, 0.5F};
+constexpr glm::vec4 kTouchLabel{1.0F, 1.0F, 1.0F, 0.85F};
+
+UiRect Around(glm::vec2 centre, float radius) { return {centre - radius, centre + radius}; }
 
 }  // namespace
 
@@ -54,6 +62,7 @@ void GlRenderer::Draw(glm::ivec2 size, const UiPointer* pointer, const HudOverla
   if (overlay.hitMarker) DrawHitMarker(screen * 0.5F, layout.scale());
   if (overlay.damageFrom) DrawDamageDirection(*overlay.damageFrom, screen * 0.5F, layout.scale());
   if (overlay.minimap) DrawMinimap(*overlay.minimap, overlay.mapDots, layout.scale());
+  if (overlay.touch) DrawTouchControls(*overlay.touch);
   ui_.DrawScene(layout.Collect(), layout, pointer);
   if (shown) ui_.DrawAds(AdOverlayLayout(*shown, screen), layout.scale());
   ui_.End();
@@ -105,6 +114,19 @@ void GlRenderer::DrawDamageDirection(float angle, glm::vec2 centre, float scale)
     const float a = angle + static_cast<float>(step) * 0.06F;
     const glm::vec2 at = centre + glm::vec2(std::sin(a), -std::cos(a)) * radius;
     ui_.Rect({at - size * 0.5F, at + size * 0.5F}, red);
+  }
+}
+
+void GlRenderer::DrawTouchControls(const HudOverlay::TouchControls& touch) {
+  static const auto ring = std::make_shared<const Sprite>(SpriteArt::kTouchRing);
+  static const auto disc = std::make_shared<const Sprite>(SpriteArt::kTouchDisc);
+  ui_.Picture(Around(touch.stickBase, touch.stickRadius), ring, touch.stickHeld ? kTouchHeld : kTouchIdle);
+  ui_.Picture(Around(touch.stickKnob, touch.stickRadius * 0.45F), disc, touch.stickHeld ? kTouchHeld : kTouchIdle);
+  for (const HudOverlay::TouchButton& button : touch.buttons) {
+    const UiRect area = Around(button.centre, button.radius);
+    ui_.Picture(area, disc, button.held ? kTouchHeld : kTouchIdle);
+    ui_.Picture(area, ring, kTouchLabel);
+    ui_.Label(area, button.label, button.radius * 0.42F, kTouchLabel, Text::Alignment::Center);
   }
 }
 

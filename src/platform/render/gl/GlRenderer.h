@@ -1,8 +1,8 @@
 #pragma once
 // The desktop picture of one frame: the world from the camera that shows,
 // the HUD's overlay (crosshair, hit marker, damage direction, the minimap with
-// its dots) as the kit filled it, every canvas of the loaded scenes, then
-// what the ad network shows on top. It owns the world and UI renderers; the runner keeps
+// its dots, the touch controls) as the kit and the runner filled it, every
+// canvas of the loaded scenes, then what the ad network shows on top. It owns the world and UI renderers; the runner keeps
 // the window and calls Draw once per frame before presenting.
 
 #include <filesystem>
@@ -33,6 +33,7 @@ class GlRenderer {
   void DrawReticle(const HudOverlay::Reticle& reticle, glm::vec2 centre, float scale);
   void DrawHitMarker(glm::vec2 centre, float scale);
   void DrawDamageDirection(float angle, glm::vec2 centre, float scale);
+  void DrawTouchControls(const HudOverlay::TouchControls& touch);
 
   GlWorldRenderer world_;
   GlUiRenderer ui_;

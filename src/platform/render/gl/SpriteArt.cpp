@@ -69,6 +69,8 @@ DecodedImage SpriteArt::Draw(std::string_view name) {
   if (name == "Crosshair") return Paint(Cross);
   if (name == PlayerController::kPickUpReticleName) return Paint(Hand);
   if (name == "SelectedCamera") return Paint([](float x, float y) { return CameraButton(x, y, true); });
+  if (name == kTouchRing) return Paint([](float x, float y) { return InCircle(x, y, 0.5F, 0.5F, 0.49F) && !InCircle(x, y, 0.5F, 0.5F, 0.43F); });
+  if (name == kTouchDisc) return Paint([](float x, float y) { return InCircle(x, y, 0.5F, 0.5F, 0.49F); });
   if (name == "UnSelectedCamera") return Paint([](float x, float y) { return CameraButton(x, y, false); }, 0.55F);
   return {};
 }

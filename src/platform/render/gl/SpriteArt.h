@@ -1,7 +1,7 @@
 #pragma once
 // The game's own UI pictures, drawn in code: the aiming cross, the pick-up
-// hand and the per-camera buttons (selected and not). White on clear, so an
-// image's colour tints them.
+// hand, the per-camera buttons (selected and not) and the touch controls'
+// ring and disc. White on clear, so an image's colour tints them.
 
 #include <string_view>
 
@@ -12,6 +12,8 @@ namespace platform {
 class SpriteArt {
  public:
   static constexpr int kSide = 64;
+  static constexpr const char* kTouchRing = "TouchRing";
+  static constexpr const char* kTouchDisc = "TouchDisc";
 
   // The picture of that name, kSide × kSide; empty pixels when the game has none of that name.
   static DecodedImage Draw(std::string_view name);
