@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/GameSetup.h"
 #include "app/LaunchOptions.h"
 
 namespace {
@@ -46,6 +47,7 @@ int PlayAllLevels(const std::filesystem::path& dir, int round) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::GameSetup::Install();
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("hunt-soak-" + std::to_string(::getpid()));

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/GameIdentity.h"
+#include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/LogFile.h"
 #include "app/RunPlan.h"
@@ -28,7 +28,7 @@ namespace app {
 namespace {
 
 std::filesystem::path UserDataDir() {
-  const std::string name = GameIdentity().name;
+  const std::string name = GameSetup::Identity().name;
   const std::filesystem::path folder = platform::AppFolders(name).UserData();
   return folder.empty() ? std::filesystem::current_path() / ("." + name) : folder;
 }
@@ -45,7 +45,8 @@ std::filesystem::path GameSession::PrefsPath() const {
 
 std::filesystem::path GameSession::DataDir() const {
   if (!options_.dataDir.empty()) return options_.dataDir;
-  if (std::filesystem::path found = platform::AppFolders(GameIdentity().name).GameData(); !found.empty()) return found;
+  const std::filesystem::path found = platform::AppFolders(GameSetup::Identity().name).GameData();
+  if (!found.empty()) return found;
   // Relative: a phone's packed assets, or a run from the checkout.
   return "data";
 }

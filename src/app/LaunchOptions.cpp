@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/GameIdentity.h"
+#include "app/GameSetup.h"
 #include "app/LogFile.h"
 
 namespace app {
@@ -26,7 +26,7 @@ const CLI::Validator kNotEmpty(
 
 std::optional<int> LaunchOptions::Parse(int argc, char** argv, LaunchOptions& options) {
   CLI::App cli{"Monster hunting game. Without a display it plays itself headless."};
-  cli.set_version_flag("--version", GameIdentity().name + " " + GameIdentity().version, "Print the version and exit");
+  cli.set_version_flag("--version", GameSetup::Identity().name + " " + GameSetup::Identity().version, "Print the version and exit");
   cli.footer("The log is written to stderr and to " + LogFile::Path().string() + " (a few older ones kept beside it).\n");
   cli.add_flag("--headless", options.headless, "Run without a window, in fixed steps of 1/60 s (default when there is no display)");
   cli.add_flag("--autoplay", options.autoplay, "Let the autoplay bot play");

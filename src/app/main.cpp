@@ -1,11 +1,11 @@
 // The game's entry point: parse the command line, play one session.
 
-#include "app/GameIdentity.h"
 #include "app/GameSession.h"
+#include "app/GameSetup.h"
 #include "app/LaunchOptions.h"
 
 int main(int argc, char** argv) {
-  platform::AppIdentity::Install(app::GameIdentity());
+  app::GameSetup::Install();
   app::LaunchOptions options;
   if (auto exitCode = app::LaunchOptions::Parse(argc, argv, options)) return *exitCode;
   return app::GameSession(std::move(options)).Run();

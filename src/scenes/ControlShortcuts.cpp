@@ -12,6 +12,7 @@
 #include "platform/input/Controls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/GameControls.h"
 #include "shell/LoadingGame_Manager.h"
 #include "shell/SettingsPanel.h"
 
@@ -28,12 +29,12 @@ struct HudShortcut {
 };
 
 constexpr std::array<HudShortcut, 6> kHudShortcuts{{
-    {Action::Meat, {"MeatButton", ""}},
-    {Action::Trap, {"TrapButton", ""}},
-    {Action::Camera, {"CameraControlButton", "ShootControlButton"}},
-    {Action::PlaceCamera, {"PlaceCameraButton", ""}},
-    {Action::LookThroughCamera, {"LookCamerasButton", ""}},
-    {Action::StopLooking, {"StopLookingButton", ""}},
+    {GameControls::kMeat, {"MeatButton", ""}},
+    {GameControls::kTrap, {"TrapButton", ""}},
+    {GameControls::kCamera, {"CameraControlButton", "ShootControlButton"}},
+    {GameControls::kPlaceCamera, {"PlaceCameraButton", ""}},
+    {GameControls::kLookThroughCamera, {"LookCamerasButton", ""}},
+    {GameControls::kStopLooking, {"StopLookingButton", ""}},
 }};
 
 // The back key's buttons, best first within one dialog.

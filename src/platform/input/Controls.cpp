@@ -19,7 +19,8 @@ using C = Controls::Context;
 
 constexpr std::size_t kActions = static_cast<std::size_t>(Action::Count);
 
-std::vector<Controls::Row> BuildTable() {
+// The engine's own rows; the game's go in before Pause.
+std::vector<Controls::Row> EngineRows() {
   return {
       {Action::MoveForward, "move_forward", "Move forward", C::Play, {{K::W, K::UpArrow}, K::PadMoveUp}, {}, {}, "walk forward"},
       {Action::MoveBack, "move_back", "Move back", C::Play, {{K::S, K::DownArrow}, K::PadMoveDown}, {}, {}, "walk back"},
@@ -36,16 +37,6 @@ std::vector<Controls::Row> BuildTable() {
       {Action::PreviousWeapon, "previous_weapon", "Previous weapon", C::Play, {{K::WheelUp}, K::None}, {}, {},
        "draw the previous gun carried"},
       {Action::Use, "use", "Use / pick up", C::Play, {{K::E}, K::PadRightShoulder}, {}, {}, "pick up what the crosshair is on"},
-      {Action::Meat, "meat", "Meat", C::Play, {{K::Alpha1}, K::PadDpadLeft}, {}, {}, "the HUD's Meat button: drop meat bait"},
-      {Action::Trap, "trap", "Trap", C::Play, {{K::Alpha2}, K::PadDpadUp}, {}, {}, "the HUD's Trap button: set a trap"},
-      {Action::Camera, "camera", "Camera", C::Play, {{K::Alpha3}, K::PadDpadRight}, {}, {},
-       "the HUD's Camera button, and its Shoot button back"},
-      {Action::PlaceCamera, "place_camera", "Place camera", C::Play, {{K::F}, K::PadDpadDown}, {}, {},
-       "the HUD's Place button: set a camera on the marker"},
-      {Action::LookThroughCamera, "look_through_camera", "Look through camera", C::Play, {{K::C}, K::PadLeftShoulder}, {}, {},
-       "the HUD's Look button: view from the placed cameras"},
-      {Action::StopLooking, "stop_looking", "Stop looking", C::Play, {{K::X}, K::PadBack}, {}, {},
-       "the HUD's Stop button: back to the player's view"},
       {Action::Pause, "pause", "Pause", C::Play, {{K::P, K::Escape}, K::PadStart}, {}, {}, "the HUD's pause button"},
       {Action::Back, "back", "Back", C::Menus, {{K::Escape}, K::PadB}, {}, {},
        "close the top dialog, or the screen's back, close or home button"},
@@ -60,6 +51,11 @@ struct Loaded {
   std::array<Controls::Binding, kActions> bindings;
   std::uint64_t version = 0;
 };
+
+std::vector<Controls::Row>& TableState() {
+  static std::vector<Controls::Row> table = EngineRows();
+  return table;
+}
 
 Loaded& State() {
   static Loaded loaded;
@@ -154,9 +150,17 @@ std::string Joined(const std::vector<KeyCode>& keys) {
 
 }  // namespace
 
-const std::vector<Controls::Row>& Controls::Table() {
-  static const std::vector<Row> table = BuildTable();
-  return table;
+const std::vector<Controls::Row>& Controls::Table() { return TableState(); }
+
+void Controls::UseGameRows(const std::vector<Row>& rows) {
+  std::vector<Row> table = EngineRows();
+  const auto pause = std::find_if(table.begin(), table.end(), [](const Row& row) { return row.action == Action::Pause; });
+  for (const Row& row : rows) {
+    if (row.action < Action::Game1 || row.action > Action::Game6) std::abort();  // the engine's actions are its own
+  }
+  table.insert(pause, rows.begin(), rows.end());
+  TableState() = std::move(table);
+  Forget();
 }
 
 const Controls::Row& Controls::RowOf(Action action) {

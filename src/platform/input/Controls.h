@@ -43,6 +43,9 @@ class Controls {
 
   // The table, one row per action, in the order players read it.
   static const std::vector<Row>& Table();
+  // The game's own actions (Action::Game1 .. Game6), listed before Pause; their
+  // texts are the game's literals. The app hands them over once, at start.
+  static void UseGameRows(const std::vector<Row>& rows);
   static const Row& RowOf(Action action);
   static Action FromId(std::string_view id);  // Count when unknown
   static bool Rebindable(Action action);

@@ -1,11 +1,15 @@
 #include "platform/core/AppIdentity.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Settings.h"
 #include "platform/device/Application.h"
 #include "platform/device/SystemDevice.h"
 #include "platform/input/Controls.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/DesktopSettings.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -25,10 +29,14 @@ class AnotherApp : public ::testing::Test {
     other.version = "4.5.6";
     AppIdentity::Install(other);
     PlayerPrefs::Use(&store);
-    Controls::Forget();
+    for (const Controls::Row& row : Controls::Table()) {
+      if (row.action >= Action::Game1 && row.action <= Action::Game6) gameRowsBefore_.push_back(row);
+    }
+    Controls::UseGameRows({{Action::Game1, "wave", "Wave", Controls::Context::Play, {{KeyCode::G}, KeyCode::None}, {}, {},
+                            "wave hello"}});
   }
   ~AnotherApp() override {
-    Controls::Forget();
+    Controls::UseGameRows(gameRowsBefore_);
     PlayerPrefs::Use(nullptr);
     AppIdentity::Install(before_);
   }
@@ -37,6 +45,7 @@ class AnotherApp : public ::testing::Test {
 
  private:
   AppIdentity before_;
+  std::vector<Controls::Row> gameRowsBefore_;
 };
 
 TEST_F(AnotherApp, SettingsReadItsEnvironmentAndItsConfigFolder) {
@@ -57,6 +66,20 @@ TEST_F(AnotherApp, ThePlayersSettingsAndBindingsAreStoredUnderItsKeyPrefix) {
   std::string refused;
   ASSERT_TRUE(Controls::Rebind(Action::Reload, 0, KeyCode::T, refused)) << refused;
   EXPECT_EQ(store.GetString("demo.controls.reload"), "T");
+}
+
+TEST_F(AnotherApp, ItsOwnActionsJoinTheBindingTableBeforePauseAndNoOtherGamesDo) {
+  const std::vector<Controls::Row>& table = Controls::Table();
+  const auto wave = std::find_if(table.begin(), table.end(), [](const Controls::Row& row) { return row.id == "wave"; });
+  ASSERT_NE(wave, table.end());
+  ASSERT_NE(wave + 1, table.end());
+  EXPECT_EQ((wave + 1)->action, Action::Pause);
+  EXPECT_EQ((wave - 1)->action, Action::Use);
+  EXPECT_EQ(Controls::FromId("meat"), Action::Count) << "the game's rows were replaced";
+  Input::Press(KeyCode::G);
+  Input::BeginFrame();
+  EXPECT_TRUE(Controls::Held(Action::Game1));
+  Input::Reset();
 }
 
 TEST_F(AnotherApp, ItsVersionIsTheFallbackWhenTheSettingsGiveNone) {

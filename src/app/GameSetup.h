@@ -1,0 +1,30 @@
+#pragma once
+// What the engine is told of the game before anything else runs: its names
+// (window title, folder, environment and key prefixes, version) and its own
+// rows of the binding table. main() installs them first thing; so does every
+// test program, so tests run as the game does. HUNT_VERSION comes from the build.
+
+#include "platform/core/AppIdentity.h"
+#include "platform/input/Controls.h"
+#include "scenes/GameControls.h"
+
+namespace app {
+
+struct GameSetup {
+  static platform::AppIdentity Identity() {
+    platform::AppIdentity identity;
+    identity.displayName = "Monster Hunt";
+    identity.name = "hunt";
+    identity.environmentPrefix = "HUNT_";
+    identity.keyPrefix = "hunt.";
+    identity.version = HUNT_VERSION;
+    return identity;
+  }
+
+  static void Install() {
+    platform::AppIdentity::Install(Identity());
+    platform::Controls::UseGameRows(scenes::GameControls::Rows());
+  }
+};
+
+}  // namespace app
