@@ -18,9 +18,9 @@ glm::vec2 TouchInput::Handle(Phase phase, std::int64_t finger, glm::vec2 fractio
   const glm::vec2 at = TouchState::ToPixels(fraction, windowSize);
   switch (phase) {
     case Phase::Down: {
+      // The UI's buttons come first: the HUD's own buttons stay where the design put them.
       Control control = Control::Ui;
-      const bool onUi = buttonTest_ && buttonTest_(at);
-      if (playing && !onUi) control = layout.ControlAt(at);
+      if (playing && !(buttonTest_ && buttonTest_(at))) control = layout.ControlAt(at);
       Down(state_.Down(finger, at, control), out);
       return glm::vec2(0.0F);
     }
