@@ -55,7 +55,9 @@ glm::vec2 TouchInput::Moved(const TouchState::Finger& finger, glm::vec2 moved, c
                             std::vector<SdlWindowEvent>& out) {
   switch (finger.control) {
     case Control::Ui: out.push_back(Pointer(SdlWindowEvent::Type::PointerMoved, finger.at)); return glm::vec2(0.0F);
-    case Control::Stick: Steer(layout.StickTilt(finger.start, finger.at)); return glm::vec2(0.0F);
+    case Control::Stick:
+      Steer(layout.StickTilt(finger.start, finger.at), layout.StickReach(finger.start, finger.at) >= kRunReach);
+      return glm::vec2(0.0F);
     case Control::Look:
     case Control::Fire: return moved;
     case Control::Zoom:
@@ -71,12 +73,12 @@ void TouchInput::Up(const TouchState::Finger& finger, std::vector<SdlWindowEvent
     // A lifted finger hovers over nothing.
     out.push_back(Pointer(SdlWindowEvent::Type::PointerMoved, glm::vec2(-1.0F)));
   }
-  if (finger.control == Control::Stick) Steer(glm::vec2(0.0F));
+  if (finger.control == Control::Stick) Steer(glm::vec2(0.0F), false);
   if (finger.control == Control::Fire) TouchActions::Hold(Action::Fire, false);
 }
 
 void TouchInput::Stop() {
-  Steer(glm::vec2(0.0F));
+  Steer(glm::vec2(0.0F), false);
   TouchActions::Hold(Action::Fire, false);
   SetZoom(false);
   state_.Disown();
@@ -88,11 +90,12 @@ void TouchInput::SetZoom(bool zoomed) {
 }
 
 // Screen y grows down, so a thumb pushed up walks forward.
-void TouchInput::Steer(glm::vec2 tilt) {
+void TouchInput::Steer(glm::vec2 tilt, bool run) {
   TouchActions::Hold(Action::MoveForward, tilt.y < -kStickDeadZone);
   TouchActions::Hold(Action::MoveBack, tilt.y > kStickDeadZone);
   TouchActions::Hold(Action::MoveLeft, tilt.x < -kStickDeadZone);
   TouchActions::Hold(Action::MoveRight, tilt.x > kStickDeadZone);
+  TouchActions::Hold(Action::Run, run);
 }
 
 HudOverlay::TouchControls TouchInput::Overlay(glm::vec2 windowSize, float toDrawable) const {

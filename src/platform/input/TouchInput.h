@@ -3,7 +3,8 @@
 // buttons presses it through the UI pointer, exactly as a click does; one on
 // the fire, zoom or reload button holds fire, switches zoom or reloads; one
 // landing elsewhere on the left half is the move stick (it holds the same
-// move actions the keys do), elsewhere on the right half it looks, as the
+// move actions the keys do, and run when pushed well past its ring),
+// elsewhere on the right half it looks, as the
 // mouse does. A finger on the fire button looks too, so the thumb can aim
 // while it shoots. Outside play the first finger is the UI's pointer.
 
@@ -29,6 +30,7 @@ class TouchInput {
   // Whether a point (window pixels) is on a button of the UI.
   using ButtonTest = std::function<bool(glm::vec2 point)>;
   static constexpr float kStickDeadZone = 0.3F;  // of the stick's radius, per axis
+  static constexpr float kRunReach = 2.0F;       // stick radii: a thumb pushed this far runs
 
   void SetButtonTest(ButtonTest test) { buttonTest_ = std::move(test); }
 
@@ -51,7 +53,7 @@ class TouchInput {
                   std::vector<SdlWindowEvent>& out);
   void Up(const TouchState::Finger& finger, std::vector<SdlWindowEvent>& out);
   void SetZoom(bool zoomed);
-  static void Steer(glm::vec2 tilt);
+  static void Steer(glm::vec2 tilt, bool run);
 
   TouchState state_;
   ButtonTest buttonTest_;

@@ -48,4 +48,6 @@ glm::vec2 TouchLayout::StickTilt(glm::vec2 start, glm::vec2 at) const {
   return length > 1.0F ? tilt / length : tilt;
 }
 
+float TouchLayout::StickReach(glm::vec2 start, glm::vec2 at) const { return glm::distance(start, at) / stickRadius(); }
+
 }  // namespace platform

@@ -41,6 +41,8 @@ class TouchLayout {
   TouchState::Control ControlAt(glm::vec2 point) const;
   // The stick's tilt for a thumb that landed at `start` and is at `at`: each axis -1..1, its length at most 1.
   glm::vec2 StickTilt(glm::vec2 start, glm::vec2 at) const;
+  // How far the thumb went from where it landed, in stick radii (beyond 1: past the ring).
+  float StickReach(glm::vec2 start, glm::vec2 at) const;
 
  private:
   glm::vec2 size_;

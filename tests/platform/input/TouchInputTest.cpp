@@ -62,16 +62,19 @@ TEST_F(Fingers, TheStickStartsWhereTheThumbLandsAndHoldsTheKeysMoveActions) {
   Frame();
   EXPECT_TRUE(Controls::Pressed(Action::MoveForward));
   EXPECT_FALSE(Controls::Held(Action::MoveRight));
-  // Far down and left, beyond the stick's reach: back and left.
+  EXPECT_FALSE(Controls::Held(Action::Run));
+  // Far down and left, well past the stick's ring: back and left, running.
   Send(Phase::Move, 1, {100, 700});
   Frame();
   EXPECT_TRUE(Controls::Released(Action::MoveForward));
   EXPECT_TRUE(Controls::Held(Action::MoveBack));
   EXPECT_TRUE(Controls::Held(Action::MoveLeft));
+  EXPECT_TRUE(Controls::Held(Action::Run));
   Send(Phase::Up, 1, {100, 700});
   Frame();
   EXPECT_FALSE(Controls::Held(Action::MoveBack));
   EXPECT_FALSE(Controls::Held(Action::MoveLeft));
+  EXPECT_FALSE(Controls::Held(Action::Run));
 }
 
 TEST_F(Fingers, TheKnobStaysOnTheStickWhereverTheThumbGoes) {
