@@ -80,6 +80,8 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
       Row("window size", "window size W H", &Self::Size),
       Row("window focus lost|gained", "window focus lost|gained", &Self::Focus),
       Row("pointer click", "pointer click X Y|PATH", &Self::Click),
+      Row("pointer hover", "pointer hover X Y|PATH", &Self::Hover),
+      Row("pointer hold", "pointer hold X Y|PATH", &Self::Hold),
       Row("expect window size", "expect window size W H", &Self::ExpectSize),
       Row("window minimize|restore", "window minimize|restore", &Self::Minimize),
       Row("send key", "send key NAME down|up|tap", &Self::SendKey),
@@ -117,13 +119,39 @@ bool DesktopScriptCommands::Focus(const Words& words, std::string& /*reason*/) {
 }
 
 bool DesktopScriptCommands::Click(const Words& words, std::string& reason) {
-  if (words.size() == 3) return ClickElement(words, reason);
+  glm::ivec2 point;
+  if (!PointFrom(words, point, reason)) return false;
+  platform::SdlEventInjector::Click(window_->id(), point);
+  return true;
+}
+
+bool DesktopScriptCommands::Hover(const Words& words, std::string& reason) {
+  glm::ivec2 point;
+  if (!PointFrom(words, point, reason)) return false;
+  platform::SdlEventInjector::PointerTo(window_->id(), point);
+  return true;
+}
+
+// The left button pressed and kept down where the words say; the next click lets it go.
+bool DesktopScriptCommands::Hold(const Words& words, std::string& reason) {
+  glm::ivec2 point;
+  if (!PointFrom(words, point, reason)) return false;
+  platform::SdlEventInjector::PointerTo(window_->id(), point, true);
+  return true;
+}
+
+bool DesktopScriptCommands::PointFrom(const Words& words, glm::ivec2& point, std::string& reason) const {
+  if (words.size() == 3) {
+    glm::vec2 centre;
+    if (!ElementCentre(words[2], centre, reason)) return false;
+    point = glm::ivec2(centre);
+    return true;
+  }
   glm::vec2 at;
   if (words.size() != 4 || !ParseFraction(words[2], at.x) || !ParseFraction(words[3], at.y)) {
-    return ScriptWords::Usage(reason, "pointer click X Y (fractions of the window, 0 to 1)");
+    return ScriptWords::Usage(reason, "pointer " + words[1] + " X Y|PATH (X and Y fractions of the window, 0 to 1)");
   }
-  const glm::ivec2 point(glm::vec2(window_->size()) * at);
-  platform::SdlEventInjector::Click(window_->id(), point);
+  point = glm::ivec2(glm::vec2(window_->size()) * at);
   return true;
 }
 
@@ -141,14 +169,6 @@ bool DesktopScriptCommands::ElementCentre(const std::string& path, glm::vec2& ce
   }
   reason = path + " is not on the screen";
   return false;
-}
-
-bool DesktopScriptCommands::ClickElement(const Words& words, std::string& reason) {
-  glm::vec2 centre;
-  if (words.size() != 3) return false;
-  if (!ElementCentre(words[2], centre, reason)) return false;
-  platform::SdlEventInjector::Click(window_->id(), glm::ivec2(centre));
-  return true;
 }
 
 bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) {

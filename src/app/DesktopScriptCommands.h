@@ -40,7 +40,10 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool Size(const Words& words, std::string& reason);
   bool Focus(const Words& words, std::string& reason);
   bool Click(const Words& words, std::string& reason);
-  bool ClickElement(const Words& words, std::string& reason);
+  bool Hover(const Words& words, std::string& reason);
+  bool Hold(const Words& words, std::string& reason);
+  // Where "X Y" (fractions of the window) or "PATH" (the centre of that UI object as laid out) from words[2] on is.
+  bool PointFrom(const Words& words, glm::ivec2& point, std::string& reason) const;
   bool ElementCentre(const std::string& path, glm::vec2& centre, std::string& reason) const;
   bool ExpectSize(const Words& words, std::string& reason);
   bool Minimize(const Words& words, std::string& reason);

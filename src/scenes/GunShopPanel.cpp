@@ -20,9 +20,6 @@
 namespace scenes {
 namespace {
 
-const glm::vec4 kPanelColor{0.08F, 0.12F, 0.08F, 1.0F};
-const glm::vec4 kPopupColor{0.12F, 0.14F, 0.12F, 1.0F};
-const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
 constexpr int kGunButtonFont = 18;
 
 std::string StatsLine(const GunData& gun) {
@@ -51,12 +48,12 @@ platform::GameObject& BuildEntry(platform::GameObject& parent, int id, const Gun
                                  const std::function<void()>& buy, const std::function<void()>& play) {
   platform::GameObject& entry =
       UiBuilder::Panel(parent, "Gun_" + std::to_string(id), UiBuilder::At({0.5F, 0.55F}, {0, 0}, {900, 360}),
-                       kPopupColor)
+                       UiTheme::Role::Box)
           .gameObject();
   UiBuilder::Label(entry, "Name", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 60}), gun.name, 44);
   UiBuilder::Label(entry, "Stats", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {860, 50}), StatsLine(gun), 26);
   platform::GameObject& price =
-      UiBuilder::Panel(entry, "Price", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {360, 50}), kShade).gameObject();
+      UiBuilder::Panel(entry, "Price", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {360, 50}), UiTheme::Role::Badge).gameObject();
   UiBuilder::Label(price, "Value", UiBuilder::Fill(), std::to_string(gun.price), 30);
   platform::GameObject& buyButton =
       UiBuilder::Button(entry, "BuyButton", UiBuilder::At({0.5F, 0.0F}, {0, 60}, {300, 80}), "Buy", buy).gameObject();
@@ -74,9 +71,9 @@ platform::GameObject& BuildEntry(platform::GameObject& parent, int id, const Gun
 }
 
 platform::GameObject& Popup(platform::GameObject& parent, std::string name, std::string_view message) {
-  platform::GameObject& shade = UiBuilder::Panel(parent, std::move(name), UiBuilder::Fill(), kShade).gameObject();
+  platform::GameObject& shade = UiBuilder::Panel(parent, std::move(name), UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
   platform::GameObject& box =
-      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {700, 340}), kPopupColor).gameObject();
+      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {700, 340}), UiTheme::Role::Box).gameObject();
   UiBuilder::Label(box, "Message", UiBuilder::At({0.5F, 0.65F}, {0, 0}, {640, 120}), message, 30);
   shade.SetActive(false);
   return shade;
@@ -84,21 +81,21 @@ platform::GameObject& Popup(platform::GameObject& parent, std::string name, std:
 
 void BuildFreeCash(platform::GameObject& panel, platform::GameObject& controls) {
   platform::GameObject& freeCash =
-      UiBuilder::Panel(panel, "FreeCash", UiBuilder::Fill(), kShade).gameObject();
+      UiBuilder::Panel(panel, "FreeCash", UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
   auto& component = freeCash.AddComponent<game::FreeCash>();
   platform::Ref<game::FreeCash> ref(&component);
   auto place = UiBuilder::At({0.5F, 0.5F}, {0, 0}, {700, 340});
-  auto& confirm = UiBuilder::Panel(freeCash, "Confirmation", place, kPopupColor).gameObject();
+  auto& confirm = UiBuilder::Panel(freeCash, "Confirmation", place, UiTheme::Role::Box).gameObject();
   UiBuilder::Label(confirm, "Message", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {640, 80}), "Watch a video for free cash?",
                    30);
   component.cash = &UiBuilder::Label(confirm, "Reward", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {300, 50}), "", 34);
   UiBuilder::Button(confirm, "ViewAdButton", UiBuilder::At({0.5F, 0.0F}, {-160, 60}, {280, 80}), "Watch", [ref] {
     if (ref) ref->btnViewAdd();
   });
-  auto& notAvailable = UiBuilder::Panel(freeCash, "NotAvailable", place, kPopupColor).gameObject();
+  auto& notAvailable = UiBuilder::Panel(freeCash, "NotAvailable", place, UiTheme::Role::Box).gameObject();
   UiBuilder::Label(notAvailable, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 80}),
                    "No video available right now.", 30);
-  auto& reward = UiBuilder::Panel(freeCash, "GetReward", place, kPopupColor).gameObject();
+  auto& reward = UiBuilder::Panel(freeCash, "GetReward", place, UiTheme::Role::Box).gameObject();
   UiBuilder::Label(reward, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 80}), "Cash added!", 30);
   UiBuilder::Button(freeCash, "CloseButton", UiBuilder::At({0.5F, 0.5F}, {160, -110}, {280, 80}), "Close", [ref] {
     if (ref) ref->btnClosePopup();
@@ -117,7 +114,7 @@ void BuildFreeCash(platform::GameObject& panel, platform::GameObject& controls) 
 }  // namespace
 
 platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunShopActions& actions) {
-  platform::GameObject& panel = UiBuilder::Panel(canvas, "GunSelection", UiBuilder::Fill(), kPanelColor).gameObject();
+  platform::GameObject& panel = UiBuilder::Panel(canvas, "GunSelection", UiBuilder::Fill(), UiTheme::Role::Screen).gameObject();
   auto& shop = panel.AddComponent<game::WeaponSelection>();
   platform::Ref<game::WeaponSelection> ref(&shop);
   shop.clicksound = platform::AudioClip::Named("click", 0.1F);

@@ -24,7 +24,6 @@ namespace {
 using Hud = game::GamePenals_controler;
 using Handler = void (Hud::*)();
 
-const glm::vec4 kDialogColor{0.05F, 0.08F, 0.05F, 0.92F};
 
 // A button that calls the HUD's handlers in order, if the HUD still exists.
 void Bind(platform::GameObject& parent, const char* name, const UiBuilder::Place& place, const char* label, Hud& hud,
@@ -41,7 +40,7 @@ void Bind(platform::GameObject& parent, const char* name, const UiBuilder::Place
 
 platform::GameObject& Dialog(platform::GameObject& canvas, const char* name, const char* title) {
   // Narrow enough to clear the medium banner every dialog asks for at the bottom right.
-  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {680, 560}), kDialogColor).gameObject();
+  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {680, 560}), UiTheme::Role::Box).gameObject();
   UiBuilder::Label(dialog, "Title", UiBuilder::At({0.5F, 0.9F}, {0, 0}, {640, 70}), title, 48);
   dialog.SetActive(false);
   return dialog;
@@ -56,7 +55,7 @@ void SoundOnShow(platform::GameObject& dialog, const char* clip) {
 }
 
 platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec2 anchor, const char* caption) {
-  platform::GameObject& box = UiBuilder::Panel(parent, name, UiBuilder::At(anchor, {0, 0}, {200, 60}), {0, 0, 0, 0.4F}).gameObject();
+  platform::GameObject& box = UiBuilder::Panel(parent, name, UiBuilder::At(anchor, {0, 0}, {200, 60}), UiTheme::Role::Badge).gameObject();
   UiBuilder::Label(box, "Caption", UiBuilder::At({0.5F, 0.8F}, {0, 0}, {200, 24}), caption, 18);
   return UiBuilder::Label(box, "Value", UiBuilder::At({0.5F, 0.35F}, {0, 0}, {200, 36}), "0", 30);
 }
@@ -120,7 +119,7 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat");
   hud.trapText = &Readout(bar, "Traps", {0.42F, 0.08F}, "Traps");
   // Right of the tool buttons, so neither covers the other.
-  UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.2F, 0.0F, 0.0F, 0.8F});
+  UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), UiTheme::Role::Track);
   platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
   health.type = platform::Image::Type::Filled;
   hud.playerHealth = &health;
@@ -147,7 +146,7 @@ void BuildHealthBars(platform::GameObject& canvas, Hud& hud, int count) {
   for (int i = 0; i < count; ++i) {
     const glm::vec2 at{0.5F, 1.0F - 0.04F * static_cast<float>(i)};
     platform::GameObject& bar = UiBuilder::Panel(bars, "Bar_" + std::to_string(i), UiBuilder::At(at, {0, 0}, {180, 18}), {0, 0, 0, 0}).gameObject();
-    UiBuilder::Panel(bar, "Back", UiBuilder::Fill(), {0.15F, 0.15F, 0.15F, 0.8F});
+    UiBuilder::Panel(bar, "Back", UiBuilder::Fill(), UiTheme::Role::Track);
     platform::Image& fill = UiBuilder::Panel(bar, "Fill", UiBuilder::Fill(), {0.9F, 0.2F, 0.2F, 1.0F});
     fill.type = platform::Image::Type::Filled;
     bar.SetActive(false);

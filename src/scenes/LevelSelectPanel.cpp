@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kStars = 3;
 constexpr int kColumns = 5;
-const glm::vec4 kLockColor{0.0F, 0.0F, 0.0F, 0.7F};
 const glm::vec4 kStarColor{1.0F, 0.85F, 0.1F, 1.0F};
 
 void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSelectActions& actions) {
@@ -40,7 +39,7 @@ void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSele
   // Unlit until a win is stored; a locked level keeps them so.
   stars.SetActive(false);
   level.starPanel = &stars;
-  level.levelLock = &UiBuilder::Panel(object, "Lock", UiBuilder::Fill(), kLockColor).gameObject();
+  level.levelLock = &UiBuilder::Panel(object, "Lock", UiBuilder::Fill(), UiTheme::Role::Lock).gameObject();
   platform::Ref<game::Game_ManagerssL> ref(&level);
   const auto loadingOn = actions.loadingOn;
   button.AddListener([ref, loadingOn] {
@@ -54,7 +53,7 @@ void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSele
 
 platform::GameObject& BuildLevelSelectPanel(platform::GameObject& canvas, const LevelSelectActions& actions) {
   platform::GameObject& panel =
-      UiBuilder::Panel(canvas, "LevelSelection", UiBuilder::Fill(), {0.07F, 0.1F, 0.12F, 1.0F}).gameObject();
+      UiBuilder::Panel(canvas, "LevelSelection", UiBuilder::Fill(), UiTheme::Role::Screen).gameObject();
   UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {800, 70}), "Select Level", 52);
   UiBuilder::Button(panel, "BackButton", UiBuilder::At({0.0F, 0.0F}, {140, 60}, {240, 80}), "Back", actions.back);
   platform::GameObject& levels = UiBuilder::Panel(panel, "Levels", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();

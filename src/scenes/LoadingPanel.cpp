@@ -12,7 +12,7 @@ game::Loading& BuildLoadingPanel(platform::GameObject& canvas) {
   platform::GameObject& panel =
       UiBuilder::Panel(canvas, "LoadingPanel", UiBuilder::Fill(), {0.0F, 0.0F, 0.0F, 0.9F}).gameObject();
   UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {800, 80}), "Loading...", 48);
-  UiBuilder::Panel(panel, "BarBack", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {800, 36}), {0.2F, 0.2F, 0.2F, 1.0F});
+  UiBuilder::Panel(panel, "BarBack", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {800, 36}), UiTheme::Role::Track);
   auto& bar = UiBuilder::Panel(panel, "Bar", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {800, 36}), {0.3F, 0.8F, 0.2F, 1.0F});
   bar.type = platform::Image::Type::Filled;
   auto& counter = UiBuilder::Label(panel, "Counter", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {300, 50}), "0 %", 32);

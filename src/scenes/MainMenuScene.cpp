@@ -75,7 +75,7 @@ void BuildLevelRow(platform::GameObject& mainMenu, game::Menu_Managerss& menu, i
                                      std::to_string(i + 1), [ref, i] {
                                        if (ref) ref->OnClickPlay(i);
                                      });
-    UiBuilder::Panel(button.gameObject(), "_lock", UiBuilder::Fill(), {0.0F, 0.0F, 0.0F, 0.7F});
+    UiBuilder::Panel(button.gameObject(), "_lock", UiBuilder::Fill(), UiTheme::Role::Lock);
     menu.Levels.emplace_back(&button);
   }
 }
@@ -83,7 +83,7 @@ void BuildLevelRow(platform::GameObject& mainMenu, game::Menu_Managerss& menu, i
 platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui, game::Menu_Managerss& menu,
                                          const MenuDialogs& dialogs, int levels) {
   platform::GameObject& panel =
-      UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), {0.06F, 0.1F, 0.06F, 1.0F}).gameObject();
+      UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), UiTheme::Role::Screen).gameObject();
   MenuRef menuRef(&menu);
   // The title drops in from above and the play button fades in each time the menu shows.
   auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.74F}, {0, kTitleDrop}, {900, 100}),

@@ -31,8 +31,6 @@ namespace {
 constexpr int kDialogSortingOrder = 10;
 constexpr float kPopInFrom = 0.6F;
 constexpr float kPopInSeconds = 0.25F;
-const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
-const glm::vec4 kBoxColor{0.12F, 0.14F, 0.12F, 1.0F};
 
 struct Dialog {
   platform::GameObject* root;
@@ -53,9 +51,9 @@ void AddPopIn(platform::GameObject& box) {
 }
 
 Dialog MakeDialog(platform::GameObject& canvas, std::string name, std::string_view title, std::string_view body) {
-  platform::GameObject& shade = UiBuilder::Panel(canvas, std::move(name), UiBuilder::Fill(), kShade).gameObject();
+  platform::GameObject& shade = UiBuilder::Panel(canvas, std::move(name), UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
   platform::GameObject& box =
-      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {800, 460}), kBoxColor).gameObject();
+      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {800, 460}), UiTheme::Role::Box).gameObject();
   UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {740, 60}), title, 40);
   auto& text = UiBuilder::Label(box, "Description", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {740, 120}), body, 28);
   AddPopIn(box);

@@ -16,8 +16,6 @@ namespace {
 using Panel = game::SettingsPanel;
 using Handler = void (Panel::*)();
 
-const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
-const glm::vec4 kBoxColor{0.12F, 0.14F, 0.12F, 1.0F};
 constexpr float kFirstRow = -135.0F;  // from the box's top
 constexpr float kRowStep = 85.0F;
 constexpr float kStepperOffset = 280.0F;
@@ -50,9 +48,9 @@ platform::Text& Switch(platform::GameObject& box, int row, const std::string& na
 }  // namespace
 
 game::SettingsPanel& SettingsPanelBuilder::Build(platform::GameObject& canvas) {
-  platform::GameObject& shade = UiBuilder::Panel(canvas, "SettingsPanel", UiBuilder::Fill(), kShade).gameObject();
+  platform::GameObject& shade = UiBuilder::Panel(canvas, "SettingsPanel", UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
   platform::GameObject& box =
-      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 560}), kBoxColor).gameObject();
+      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 560}), UiTheme::Role::Box).gameObject();
   UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {700, 60}), "Settings", 40);
   auto& panel = shade.AddComponent<Panel>();
   platform::Ref<Panel> ref(&panel);

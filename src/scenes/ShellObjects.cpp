@@ -18,15 +18,13 @@ namespace scenes {
 namespace {
 
 constexpr int kPromptSortingOrder = 20;
-const glm::vec4 kShade{0.0F, 0.0F, 0.0F, 0.75F};
-const glm::vec4 kBoxColor{0.12F, 0.14F, 0.12F, 1.0F};
 
 // A hidden full-screen panel with a message box; returns the box.
 platform::GameObject& PromptPanel(platform::GameObject& canvas, std::string_view title, std::string_view message,
                                   platform::GameObject*& panel) {
-  panel = &UiBuilder::Panel(canvas, "Panel", UiBuilder::Fill(), kShade).gameObject();
+  panel = &UiBuilder::Panel(canvas, "Panel", UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
   platform::GameObject& box =
-      UiBuilder::Panel(*panel, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 400}), kBoxColor).gameObject();
+      UiBuilder::Panel(*panel, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 400}), UiTheme::Role::Box).gameObject();
   UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {700, 60}), title, 40);
   UiBuilder::Label(box, "Message", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {700, 120}), message, 28);
   panel->SetActive(false);

@@ -21,7 +21,7 @@ platform::GameObject& BuildPrivacyPanel(platform::GameObject& canvas, platform::
   platform::GameObject& panel =
       UiBuilder::Panel(canvas, "PrivacyPanel", UiBuilder::Fill(), {0.0F, 0.0F, 0.0F, 0.8F}).gameObject();
   platform::GameObject& box =
-      UiBuilder::Panel(panel, "Dialog", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 420}), {0.12F, 0.14F, 0.12F, 1.0F})
+      UiBuilder::Panel(panel, "Dialog", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 420}), UiTheme::Role::Box)
           .gameObject();
   UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {700, 60}), "Privacy Policy", 40);
   UiBuilder::Label(box, "Message", UiBuilder::At({0.5F, 0.5F}, {0, 20}, {680, 200}), kPrivacyText, 24);

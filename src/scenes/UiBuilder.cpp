@@ -9,12 +9,6 @@
 #include "scenes/GameSounds.h"
 
 namespace scenes {
-namespace {
-
-const glm::vec4 kButtonColor{0.85F, 0.45F, 0.1F, 1.0F};
-
-}  // namespace
-
 platform::GameObject& UiBuilder::Element(platform::GameObject* parent, std::string name, const Place& place) {
   platform::GameObject& object = *platform::GameObject::Create(std::move(name), parent);
   auto& rect = object.AddComponent<platform::RectTransform>();
@@ -38,6 +32,13 @@ platform::Image& UiBuilder::Panel(platform::GameObject& parent, std::string name
   return image;
 }
 
+platform::Image& UiBuilder::Panel(platform::GameObject& parent, std::string name, const Place& place,
+                                  UiTheme::Role role) {
+  auto& image = Panel(parent, std::move(name), place, glm::vec4(0.0F));
+  UiTheme::Apply(role, image);
+  return image;
+}
+
 platform::Text& UiBuilder::Label(platform::GameObject& parent, std::string name, const Place& place,
                                  std::string_view text, int fontSize) {
   auto& label = Element(&parent, std::move(name), place).AddComponent<platform::Text>();
@@ -49,8 +50,9 @@ platform::Text& UiBuilder::Label(platform::GameObject& parent, std::string name,
 platform::Button& UiBuilder::Button(platform::GameObject& parent, std::string name, const Place& place,
                                     std::string_view label, std::function<void()> onClick) {
   platform::GameObject& object = Element(&parent, std::move(name), place);
-  object.AddComponent<platform::Image>().color = kButtonColor;
+  UiTheme::Apply(UiTheme::Role::Button, object.AddComponent<platform::Image>());
   auto& button = object.AddComponent<platform::Button>();
+  UiTheme::Apply(button);
   button.AddListener(std::move(onClick));
   button.clickSound = GameSounds::Clip(GameSounds::kClick);
   Label(object, "Text", Fill(), label, 28);

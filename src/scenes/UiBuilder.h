@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "scenes/UiTheme.h"
+
 namespace platform {
 class Button;
 class GameObject;
@@ -33,6 +35,8 @@ class UiBuilder {
   static platform::GameObject& Canvas(std::string name, int sortingOrder = 0);
   static platform::Image& Panel(platform::GameObject& parent, std::string name, const Place& place,
                                 const glm::vec4& color);
+  // A panel in the look the theme gives its role.
+  static platform::Image& Panel(platform::GameObject& parent, std::string name, const Place& place, UiTheme::Role role);
   static platform::Text& Label(platform::GameObject& parent, std::string name, const Place& place,
                                std::string_view text, int fontSize);
   static platform::Button& Button(platform::GameObject& parent, std::string name, const Place& place,

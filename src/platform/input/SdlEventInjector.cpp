@@ -163,14 +163,18 @@ void SdlEventInjector::Focus(std::uint32_t windowId, bool gained) {
 }
 
 void SdlEventInjector::Click(std::uint32_t windowId, glm::ivec2 point) {
+  PointerTo(windowId, point, true);
+  Button(windowId, point, false);
+}
+
+void SdlEventInjector::PointerTo(std::uint32_t windowId, glm::ivec2 point, bool press) {
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
   motion.motion.windowID = windowId;
   motion.motion.x = point.x;
   motion.motion.y = point.y;
   Push(motion);
-  Button(windowId, point, true);
-  Button(windowId, point, false);
+  if (press) Button(windowId, point, true);
 }
 
 }  // namespace platform

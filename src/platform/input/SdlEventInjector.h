@@ -22,6 +22,8 @@ class SdlEventInjector {
   static void Minimize(std::uint32_t windowId, bool minimized);
   // The pointer moves to `point`, then the left button goes down and up there.
   static void Click(std::uint32_t windowId, glm::ivec2 point);
+  // The pointer moves to `point`; with `press`, the left button then goes down there (and stays).
+  static void PointerTo(std::uint32_t windowId, glm::ivec2 point, bool press = false);
   // A keyboard key or mouse button (Mouse0..2) down or up, or a wheel notch (WheelUp, WheelDown);
   // false, with the reason, for a key no keyboard or mouse has.
   static bool Key(std::uint32_t windowId, KeyCode key, bool down, std::string& reason);

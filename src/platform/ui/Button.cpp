@@ -10,6 +10,16 @@
 
 namespace platform {
 
+const glm::vec4& Button::Tints::For(State state) const {
+  switch (state) {
+    case State::Highlighted: return highlighted;
+    case State::Pressed: return pressed;
+    case State::Disabled: return disabled;
+    case State::Normal: break;
+  }
+  return normal;
+}
+
 void Button::AddListener(std::function<void()> action) {
   if (action) listeners_.push_back(std::move(action));
 }

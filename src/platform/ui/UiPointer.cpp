@@ -23,6 +23,13 @@ bool UiPointer::Release(glm::vec2 point, const std::vector<UiLayout::Element>& e
   return held->Click();
 }
 
+Button::State UiPointer::StateOf(const Button& button) const {
+  if (!button.IsInteractable()) return Button::State::Disabled;
+  if (pressed_.get() == &button) return Button::State::Pressed;
+  if (hovered_.get() == &button) return Button::State::Highlighted;
+  return Button::State::Normal;
+}
+
 void UiPointer::Reset() {
   hovered_ = nullptr;
   pressed_ = nullptr;

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ class UiPointer {
 
   Button* hovered() const { return hovered_.get(); }
   Button* pressed() const { return pressed_.get(); }
+  // How `button` shows now: disabled when it ignores clicks, pressed while held, highlighted under the pointer.
+  Button::State StateOf(const Button& button) const;
 
  private:
   Ref<Button> hovered_;

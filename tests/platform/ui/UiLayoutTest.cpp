@@ -158,4 +158,27 @@ TEST(UiPointer, IgnoresButtonsANonInteractableGroupHolds) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST(UiPointer, EachButtonShowsTheStateThePointerLeavesItIn) {
+  testsupport::TestEngine t;
+  GameObject& canvas = CanvasRoot();
+  platform::Button& left = ClickableAt(canvas, "Left", {0.25F, 0.5F}, {200, 100});
+  platform::Button& right = ClickableAt(canvas, "Right", {0.75F, 0.5F}, {200, 100});
+  const auto elements = UiLayout({1280, 720}).Collect();
+  platform::UiPointer pointer;
+  using State = platform::Button::State;
+
+  EXPECT_EQ(pointer.StateOf(left), State::Normal);
+  pointer.Move({320, 360}, elements);
+  EXPECT_EQ(pointer.StateOf(left), State::Highlighted);
+  EXPECT_EQ(pointer.StateOf(right), State::Normal);
+  pointer.Press({320, 360}, elements);
+  EXPECT_EQ(pointer.StateOf(left), State::Pressed);
+  pointer.Release({320, 360}, elements);
+  EXPECT_EQ(pointer.StateOf(left), State::Highlighted);
+  right.interactable = false;
+  pointer.Move({960, 360}, elements);
+  EXPECT_EQ(pointer.StateOf(right), State::Disabled);
+  EXPECT_EQ(pointer.StateOf(left), State::Normal);
+}
+
 }  // namespace

@@ -21,38 +21,78 @@ constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 shape;
+layout(location = 4) in vec3 outline;
+layout(location = 5) in vec4 borderColor;
 uniform vec2 screen;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vShape;
+out vec3 vOutline;
+out vec4 vBorder;
 void main() {
   vUv = uv;
   vColor = color;
+  vShape = shape;
+  vOutline = outline;
+  vBorder = borderColor;
   gl_Position = vec4(position.x / screen.x * 2.0 - 1.0, 1.0 - position.y / screen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-constexpr const char* kSolidFragment = R"(
+// outline: corner radius, border width, then what to sample (0 nothing, 1 the font's coverage, 2 the picture).
+// Both textures are read on every fragment, so their lookups stay in uniform control flow.
+constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-constexpr const char* kTextFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D atlas;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(atlas, vUv).r); }
-)";
-
-constexpr const char* kPictureFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+in vec4 vShape;
+in vec3 vOutline;
+in vec4 vBorder;
+uniform sampler2D font;
 uniform sampler2D picture;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(picture, vUv); }
+void main() {
+  float ink = texture(font, vUv).r;
+  vec4 seen = texture(picture, vUv);
+  vec4 color = vColor;
+  if (vOutline.z > 1.5) {
+    color *= seen;
+  } else if (vOutline.z > 0.5) {
+    color.a *= ink;
+  }
+  float radius = vOutline.x;
+  float border = vOutline.y;
+  if (radius > 0.0 || border > 0.0) {
+    vec2 q = abs(vShape.xy) - vShape.zw + radius;
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float core = border > 0.0 ? clamp(0.5 - outside - border, 0.0, 1.0) : 1.0;
+    color = mix(vBorder, color, core);
+    color.a *= clamp(0.5 - outside, 0.0, 1.0);
+  }
+  fragColor = color;
+}
 )";
+
+// The game's own pictures share one texture of square cells, each picture with a border of
+// its own edge pixels around it, so smooth filtering at its edge never reads a neighbour.
+constexpr int kArtColumns = 8;
+constexpr int kArtCell = SpriteArt::kSide + 2;
+constexpr int kArtSide = kArtColumns * kArtCell;
+
+// The picture with its edge pixels repeated once around it.
+std::vector<std::uint8_t> WithEdge(const DecodedImage& art) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(kArtCell) * kArtCell * 4);
+  for (int y = 0; y < kArtCell; ++y) {
+    const int fromY = std::clamp(y - 1, 0, art.height - 1);
+    for (int x = 0; x < kArtCell; ++x) {
+      const int fromX = std::clamp(x - 1, 0, art.width - 1);
+      const std::size_t from = (static_cast<std::size_t>(fromY) * art.width + fromX) * 4;
+      std::copy_n(art.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                  out.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * kArtCell + x) * 4));
+    }
+  }
+  return out;
+}
 
 // The smaller levels of a square one-channel picture, averaged on the CPU: software GL
 // builds them with a draw per level, which costs more start-up time than the whole atlas.
@@ -98,118 +138,130 @@ const glm::vec4 kAdBackground{0.93F, 0.93F, 0.96F, 1.0F};
 const glm::vec4 kAdBorder{0.2F, 0.45F, 0.85F, 1.0F};
 const glm::vec4 kAdText{0.1F, 0.1F, 0.2F, 1.0F};
 
-// Buttons answer the pointer: brighter under it, darker while held, grey when they ignore clicks.
-glm::vec4 ButtonTint(const Button& button, const UiPointer* pointer) {
-  if (!button.IsInteractable()) return {0.6F, 0.6F, 0.6F, 0.7F};
-  if (pointer != nullptr && pointer->pressed() == &button) return {0.75F, 0.75F, 0.75F, 1.0F};
-  if (pointer != nullptr && pointer->hovered() == &button) return {1.15F, 1.15F, 1.15F, 1.0F};
-  return glm::vec4(1.0F);
-}
-
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer() {
-  if (texture_ != 0) glDeleteTextures(1, &texture_);
+  if (fontTexture_ != 0) glDeleteTextures(1, &fontTexture_);
+  if (artTexture_ != 0) glDeleteTextures(1, &artTexture_);
   for (const auto& [sprite, entry] : spriteTextures_) glDeleteTextures(1, &entry.texture);
-  for (const auto& [name, texture] : artTextures_) {
-    if (texture != 0) glDeleteTextures(1, &texture);
-  }
   if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
-  if (!solidShader_.Build("ui", kVertex, kSolidFragment) || !textShader_.Build("ui text", kVertex, kTextFragment) ||
-      !pictureShader_.Build("ui picture", kVertex, kPictureFragment)) {
-    return false;
-  }
+  if (!shader_.Build("ui", kVertex, kFragment)) return false;
   // Without the font, rectangles still draw (they never sample the atlas).
   font_.Load(fontFile);
   std::vector<std::uint8_t> pixels = font_.TakePixels();
   if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
-  texture_ = NewTexture(GL_LINEAR_MIPMAP_LINEAR);
+  fontTexture_ = NewTexture(GL_LINEAR_MIPMAP_LINEAR);
   UploadWithMipmaps(std::move(pixels), FontAtlas::kSize);
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kArtSide) * kArtSide * 4, 0);
+  artTexture_ = MakeTexture(kArtSide, kArtSide, clear.data());
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+  const auto attribute = [stride](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 2, offsetof(Vertex, x));
+  attribute(1, 2, offsetof(Vertex, u));
+  attribute(2, 4, offsetof(Vertex, r));
+  attribute(3, 4, offsetof(Vertex, localX));
+  attribute(4, 3, offsetof(Vertex, radius));
+  attribute(5, 4, offsetof(Vertex, borderR));
   glBindVertexArray(0);
+  shader_.Use();
+  glUniform1i(shader_.Uniform("font"), 0);
+  glUniform1i(shader_.Uniform("picture"), 1);
   return true;
 }
 
 void GlUiRenderer::Begin(glm::vec2 screenSize) {
   screen_ = screenSize;
-  pendingRects_.clear();
-  pendingText_.clear();
-  pendingTextAreas_.clear();
   vertices_.clear();
   runs_.clear();
 }
 
-void GlUiRenderer::Quad(std::vector<Vertex>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-                        const glm::vec4& color) {
-  if (color.a <= 0.0F || max.x <= min.x || max.y <= min.y) return;
-  const Vertex a{min.x, min.y, uvMin.x, uvMin.y, color.r, color.g, color.b, color.a};
-  const Vertex b{max.x, min.y, uvMax.x, uvMin.y, color.r, color.g, color.b, color.a};
-  const Vertex c{max.x, max.y, uvMax.x, uvMax.y, color.r, color.g, color.b, color.a};
-  const Vertex d{min.x, max.y, uvMin.x, uvMax.y, color.r, color.g, color.b, color.a};
-  out.insert(out.end(), {a, b, c, a, c, d});
+void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
+                        const glm::vec4& color, Shading shading, const Image::Outline& outline, unsigned picture) {
+  if (color.a <= 0.0F && outline.borderColor.a <= 0.0F) return;
+  if (shown.max.x <= shown.min.x || shown.max.y <= shown.min.y) return;
+  // Plain vertices join any run; a picture needs a run with its texture (or none yet) bound.
+  const bool fits = !runs_.empty() && (picture == 0 || runs_.back().picture == 0 || runs_.back().picture == picture);
+  if (!fits) runs_.push_back({0, vertices_.size(), 0});
+  if (picture != 0) runs_.back().picture = picture;
+  const glm::vec2 centre = whole.center();
+  const glm::vec2 half = whole.size() * 0.5F;
+  const float radius = std::min({outline.cornerRadius, half.x, half.y});
+  const auto corner = [&](float x, float y, float u, float v) {
+    return Vertex{x, y, u, v, color.r, color.g, color.b, color.a, x - centre.x, y - centre.y, half.x, half.y,
+                  std::max(radius, 0.0F), std::max(outline.borderWidth, 0.0F), static_cast<float>(shading),
+                  outline.borderColor.r, outline.borderColor.g, outline.borderColor.b, outline.borderColor.a};
+  };
+  const Vertex a = corner(shown.min.x, shown.min.y, uvMin.x, uvMin.y);
+  const Vertex b = corner(shown.max.x, shown.min.y, uvMax.x, uvMin.y);
+  const Vertex c = corner(shown.max.x, shown.max.y, uvMax.x, uvMax.y);
+  const Vertex d = corner(shown.min.x, shown.max.y, uvMin.x, uvMax.y);
+  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+  runs_.back().count += 6;
 }
 
-void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color) {
-  if (color.a <= 0.0F) return;
-  // A rectangle over waiting text must be drawn after it.
-  const bool coversText = std::any_of(pendingTextAreas_.begin(), pendingTextAreas_.end(),
-                                      [&rect](const UiRect& area) { return area.Overlaps(rect); });
-  if (coversText) Flush();
-  Quad(pendingRects_, rect.min, rect.max, glm::vec2(0.0F), glm::vec2(0.0F), color);
+void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color, const Image::Outline& outline) {
+  Quad(rect, rect, glm::vec2(0.0F), glm::vec2(0.0F), color, Shading::Solid, outline);
 }
 
 void GlUiRenderer::Picture(const UiRect& rect, const std::shared_ptr<const Sprite>& sprite, const glm::vec4& color,
-                           float fill) {
-  const unsigned texture = sprite ? TextureFor(sprite) : 0;
+                           float fill, const Image::Outline& outline) {
   fill = std::clamp(fill, 0.0F, 1.0F);
   UiRect shown = rect;
   shown.max.x = rect.min.x + rect.size().x * fill;
-  if (texture == 0) {
-    Rect(shown, color);
+  const Picked picked = sprite ? TextureFor(sprite) : Picked{};
+  if (picked.texture == 0) {
+    Quad(shown, rect, glm::vec2(0.0F), glm::vec2(0.0F), color, Shading::Solid, outline);
     return;
   }
-  if (color.a <= 0.0F) return;
-  // Pictures are few: each is a run of its own, after everything before it.
-  Flush();
-  std::vector<Vertex> quad;
-  Quad(quad, shown.min, shown.max, glm::vec2(0.0F), glm::vec2(fill, 1.0F), color);
-  if (quad.empty()) return;
-  runs_.push_back({Shading::Picture, texture, vertices_.size(), quad.size()});
-  vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+  const glm::vec2 uvMax{picked.uvMin.x + (picked.uvMax.x - picked.uvMin.x) * fill, picked.uvMax.y};
+  Quad(shown, rect, picked.uvMin, uvMax, color, Shading::Picture, outline, picked.texture);
 }
 
-unsigned GlUiRenderer::TextureFor(const std::shared_ptr<const Sprite>& sprite) {
+GlUiRenderer::Picked GlUiRenderer::TextureFor(const std::shared_ptr<const Sprite>& sprite) {
   const std::vector<std::uint8_t>& rgba = sprite->rgba();
   const bool whole = sprite->width() > 0 && sprite->height() > 0 &&
                      rgba.size() == static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4;
   if (whole) {
     SpriteTexture& entry = spriteTextures_[sprite.get()];
-    if (entry.texture != 0 && entry.sprite.lock() == sprite) return entry.texture;
-    if (entry.texture != 0) glDeleteTextures(1, &entry.texture);
-    entry = {sprite, MakeTexture(sprite->width(), sprite->height(), rgba.data())};
-    return entry.texture;
+    if (entry.texture == 0 || entry.sprite.lock() != sprite) {
+      if (entry.texture != 0) glDeleteTextures(1, &entry.texture);
+      entry = {sprite, MakeTexture(sprite->width(), sprite->height(), rgba.data())};
+    }
+    return {entry.texture, glm::vec2(0.0F), glm::vec2(1.0F)};
   }
-  auto known = artTextures_.find(sprite->name());
-  if (known != artTextures_.end()) return known->second;
-  const DecodedImage art = SpriteArt::Draw(sprite->name());
-  const unsigned texture = art.rgba.empty() ? 0 : MakeTexture(art.width, art.height, art.rgba.data());
-  artTextures_.emplace(sprite->name(), texture);
-  return texture;
+  const ArtCell& cell = ArtFor(sprite->name());
+  if (!cell.drawn) return {};
+  return {artTexture_, cell.uvMin, cell.uvMax};
+}
+
+// The art of that name in its atlas cell, drawn there the first time it is asked for.
+const GlUiRenderer::ArtCell& GlUiRenderer::ArtFor(const std::string& name) {
+  auto known = artCells_.find(name);
+  if (known != artCells_.end()) return known->second;
+  ArtCell& cell = artCells_[name];
+  if (artCellsUsed_ >= kArtColumns * kArtColumns) return cell;
+  const DecodedImage art = SpriteArt::Draw(name);
+  if (art.rgba.empty() || art.width != SpriteArt::kSide || art.height != SpriteArt::kSide) return cell;
+  const glm::ivec2 at{artCellsUsed_ % kArtColumns * kArtCell, artCellsUsed_ / kArtColumns * kArtCell};
+  ++artCellsUsed_;
+  glBindTexture(GL_TEXTURE_2D, artTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, kArtCell, kArtCell, GL_RGBA, GL_UNSIGNED_BYTE, WithEdge(art).data());
+  const float texel = 1.0F / static_cast<float>(kArtSide);
+  cell = {true, glm::vec2(at + 1) * texel, glm::vec2(at + 1 + SpriteArt::kSide) * texel};
+  return cell;
 }
 
 void GlUiRenderer::ForgetUnusedSprites() {
@@ -221,16 +273,6 @@ void GlUiRenderer::ForgetUnusedSprites() {
       ++it;
     }
   }
-}
-
-void GlUiRenderer::Flush() {
-  for (const auto& [pending, shading] : {std::pair{&pendingRects_, Shading::Solid}, std::pair{&pendingText_, Shading::Text}}) {
-    if (pending->empty()) continue;
-    runs_.push_back({shading, shading == Shading::Text ? texture_ : 0U, vertices_.size(), pending->size()});
-    vertices_.insert(vertices_.end(), pending->begin(), pending->end());
-    pending->clear();
-  }
-  pendingTextAreas_.clear();
 }
 
 void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
@@ -247,53 +289,40 @@ void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelS
     if (alignment == Text::Alignment::Right) x += rect.size().x - width;
     glm::vec2 pen{std::round(x), std::round(top + font_.Ascent(pixelSize))};
     FontAtlas::Quad quad{};
-    UiRect area{glm::vec2(1e9F), glm::vec2(-1e9F)};
     for (char32_t c : FontAtlas::Decode(line)) {
       if (!font_.Glyph(c, pixelSize, pen, quad)) continue;
-      Quad(pendingText_, quad.min, quad.max, quad.uvMin, quad.uvMax, color);
-      area = {glm::min(area.min, quad.min), glm::max(area.max, quad.max)};
+      const UiRect glyph{quad.min, quad.max};
+      Quad(glyph, glyph, quad.uvMin, quad.uvMax, color, Shading::Text, {});
     }
-    if (area.max.x > area.min.x) pendingTextAreas_.push_back(area);
     top += lineHeight;
   }
 }
 
 void GlUiRenderer::End() {
-  Flush();
   ForgetUnusedSprites();
-  if (vertices_.empty() || !solidShader_.valid() || !textShader_.valid()) return;
+  lastDrawCalls_ = 0;
+  if (vertices_.empty() || !shader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.Use();
+  glUniform2f(shader_.Uniform("screen"), screen_.x, screen_.y);
   glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // One upload for the frame: refilling the buffer between draws would make software GL finish them first.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  DrawRuns();
-  glBindVertexArray(0);
-}
-
-void GlUiRenderer::DrawRuns() {
-  const GlShader* current = nullptr;
-  unsigned bound = 0;
+  glActiveTexture(GL_TEXTURE1);
   for (const Run& run : runs_) {
-    const GlShader* shader = run.shading == Shading::Text      ? &textShader_
-                             : run.shading == Shading::Picture ? &pictureShader_
-                                                               : &solidShader_;
-    if (shader != current) {
-      current = shader;
-      shader->Use();
-      glUniform2f(shader->Uniform("screen"), screen_.x, screen_.y);
-    }
-    if (run.texture != 0 && run.texture != bound) {
-      bound = run.texture;
-      glBindTexture(GL_TEXTURE_2D, bound);
-    }
+    glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : artTexture_);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    ++lastDrawCalls_;
   }
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
 }
 
 void GlUiRenderer::DrawScene(const std::vector<UiLayout::Element>& elements, const UiLayout& layout,
@@ -306,11 +335,19 @@ void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout&
   if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->enabled()) {
     glm::vec4 color = image->color;
     if (const auto* button = object.GetComponent<Button>(); button != nullptr && button->enabled()) {
-      const glm::vec4 tint = ButtonTint(*button, pointer);
+      const Button::State state = pointer != nullptr ? pointer->StateOf(*button)
+                                  : button->IsInteractable() ? Button::State::Normal
+                                                             : Button::State::Disabled;
+      const glm::vec4& tint = button->tints.For(state);
       color = glm::vec4(glm::min(glm::vec3(color) * glm::vec3(tint), glm::vec3(1.0F)), color.a * tint.a);
     }
     color.a *= element.alpha;
-    Picture(element.rect, image->sprite, color, image->type == Image::Type::Filled ? image->fillAmount() : 1.0F);
+    Image::Outline outline = image->outline;
+    outline.cornerRadius *= layout.scale();
+    // A border stays at least a pixel wide at any window size.
+    if (outline.borderWidth > 0.0F) outline.borderWidth = std::max(1.0F, outline.borderWidth * layout.scale());
+    outline.borderColor.a *= element.alpha;
+    Picture(element.rect, image->sprite, color, image->type == Image::Type::Filled ? image->fillAmount() : 1.0F, outline);
   }
   if (const auto* text = object.GetComponent<Text>(); text != nullptr && text->enabled()) {
     glm::vec4 color = text->color;
@@ -318,7 +355,6 @@ void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout&
     Label(element.rect, text->text, static_cast<float>(text->fontSize) * layout.scale(), color, text->alignment);
   }
 }
-
 void GlUiRenderer::DrawAds(const AdOverlayLayout& ads, float scale) {
   const float border = std::max(2.0F, 2.0F * scale);
   for (const AdOverlayLayout::Banner& banner : ads.banners()) {

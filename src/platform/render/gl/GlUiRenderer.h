@@ -1,11 +1,10 @@
 #pragma once
 // Draws the UI over the world: every element of a UiLayout (images with their
-// colour, sprite and fill, texts from the font atlas, buttons tinted when hovered,
-// pressed or not interactable, canvas-group alpha), the sandbox ads' overlays
-// and the crosshair, in order. Plain rectangles, text and pictures are drawn
-// by their own shaders, so only what shows a texture samples one; a text waits for the
-// rectangles after it until one of them would cover it, so a frame takes a
-// few draw calls, not one per element. Needs a current GL context.
+// colour, sprite, fill and outline, texts from the font atlas, buttons tinted by
+// their state), the sandbox ads' overlays and the crosshair, in order. One
+// shader draws rectangles (rounded and bordered when asked), text and pictures
+// alike, and the game's own pictures share one atlas, so a frame is one draw
+// call plus one per downloaded picture shown. Needs a current GL context.
 
 #include <filesystem>
 #include <map>
@@ -20,6 +19,7 @@
 
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/render/gl/GlShader.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 
@@ -39,12 +39,13 @@ class GlUiRenderer {
   // Shader, buffers and the font atlas; false when the shader did not build.
   bool Init(const std::filesystem::path& fontFile);
 
-  // One frame of UI: Begin, any number of draws, End.
+  // One frame of UI: Begin, any number of draws, End. Outlines are in window pixels here.
   void Begin(glm::vec2 screenSize);
-  void Rect(const UiRect& rect, const glm::vec4& color);
+  void Rect(const UiRect& rect, const glm::vec4& color, const Image::Outline& outline = {});
   // A sprite over `rect`, tinted by `color`, its left `fill` (0..1) shown; a plain rectangle
   // when the sprite has neither pixels nor art of its name.
-  void Picture(const UiRect& rect, const std::shared_ptr<const Sprite>& sprite, const glm::vec4& color, float fill = 1.0F);
+  void Picture(const UiRect& rect, const std::shared_ptr<const Sprite>& sprite, const glm::vec4& color, float fill = 1.0F,
+               const Image::Outline& outline = {});
   void Label(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
              Text::Alignment alignment);
   void End();
@@ -54,16 +55,22 @@ class GlUiRenderer {
   void DrawAds(const AdOverlayLayout& ads, float scale);
   void DrawCrosshair(glm::vec2 centre, float scale, const glm::vec4& color);
 
+  // Draw calls the last frame took.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+
  private:
+  // What the fragment shader does with a vertex's triangle.
+  enum class Shading { Solid = 0, Text = 1, Picture = 2 };
   struct Vertex {
     float x, y, u, v;
     float r, g, b, a;
+    float localX, localY, halfWidth, halfHeight;  // from the rectangle's centre, for the outline
+    float radius, border, shading;
+    float borderR, borderG, borderB, borderA;
   };
-  // A stretch of the frame's vertices drawn by one shader.
-  enum class Shading { Solid, Text, Picture };
+  // A stretch of the frame's vertices drawn with one picture texture bound.
   struct Run {
-    Shading shading = Shading::Solid;
-    unsigned texture = 0;
+    unsigned picture = 0;
     std::size_t first = 0;
     std::size_t count = 0;
   };
@@ -71,30 +78,36 @@ class GlUiRenderer {
     std::weak_ptr<const Sprite> sprite;
     unsigned texture = 0;
   };
-  static void Quad(std::vector<Vertex>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-                   const glm::vec4& color);
-  void Flush();
-  unsigned TextureFor(const std::shared_ptr<const Sprite>& sprite);
+  struct ArtCell {
+    bool drawn = false;
+    glm::vec2 uvMin{0.0F};
+    glm::vec2 uvMax{0.0F};
+  };
+  struct Picked {
+    unsigned texture = 0;
+    glm::vec2 uvMin{0.0F};
+    glm::vec2 uvMax{1.0F};
+  };
+  void Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
+            Shading shading, const Image::Outline& outline, unsigned picture = 0);
+  Picked TextureFor(const std::shared_ptr<const Sprite>& sprite);
+  const ArtCell& ArtFor(const std::string& name);
   void ForgetUnusedSprites();
-  void DrawRuns();
   void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer);
 
   FontAtlas font_;
-  GlShader solidShader_;
-  GlShader textShader_;
-  GlShader pictureShader_;
+  GlShader shader_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
-  unsigned texture_ = 0;
+  unsigned fontTexture_ = 0;
+  unsigned artTexture_ = 0;
+  int artCellsUsed_ = 0;
   glm::vec2 screen_{1.0F};
-  std::vector<Vertex> pendingRects_;
-  std::vector<Vertex> pendingText_;
-  std::vector<UiRect> pendingTextAreas_;
-  std::vector<Vertex> vertices_;  // the frame's, run after run
+  std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
+  int lastDrawCalls_ = 0;
   std::unordered_map<const Sprite*, SpriteTexture> spriteTextures_;  // sprites made from pixels
-  std::map<std::string, unsigned, std::less<>> artTextures_;          // the game's art by name; 0: none
-
+  std::map<std::string, ArtCell, std::less<>> artCells_;             // the game's art by name
 };
 
 }  // namespace platform
