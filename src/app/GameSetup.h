@@ -1,11 +1,12 @@
 #pragma once
 // What the engine is told of the game before anything else runs: its names
-// (window title, folder, environment and key prefixes, version) and its own
-// rows of the binding table. main() installs them first thing; so does every
+// (window title, folder, environment and key prefixes, version), its own
+// rows of the binding table and its own pictures for the renderer. main() installs them first thing; so does every
 // test program, so tests run as the game does. HUNT_VERSION comes from the build.
 
 #include "platform/core/AppIdentity.h"
 #include "platform/input/Controls.h"
+#include "scenes/CameraButtonArt.h"
 #include "scenes/GameControls.h"
 
 namespace app {
@@ -24,6 +25,7 @@ struct GameSetup {
   static void Install() {
     platform::AppIdentity::Install(Identity());
     platform::Controls::UseGameRows(scenes::GameControls::Rows());
+    scenes::CameraButtonArt::Add();
   }
 };
 

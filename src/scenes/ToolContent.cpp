@@ -30,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/CameraButtonArt.h"
 #include "scenes/GameMap.h"
 #include "scenes/GameSounds.h"
 #include "scenes/UiBuilder.h"
@@ -156,8 +157,8 @@ void BuildCameraControls(platform::GameObject& bar, game::CameraDrop& drop, plat
   drop.buttonEnablleShootControl->SetActive(false);
   drop.buttonPlaceCamera->SetActive(false);
   stop.SetActive(false);
-  drop.selectedCamera = std::make_shared<platform::Sprite>("SelectedCamera");
-  drop.UnSelectedCamera = std::make_shared<platform::Sprite>("UnSelectedCamera");
+  drop.selectedCamera = std::make_shared<platform::Sprite>(CameraButtonArt::kSelected);
+  drop.UnSelectedCamera = std::make_shared<platform::Sprite>(CameraButtonArt::kUnselected);
 }
 
 platform::GameObject& BuildMarker(platform::GameObject& player) {

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "platform/kit/PlayerController.h"
 
 namespace platform {
 namespace {
 
-// Coverage of a pixel centre (x, y in 0..1 from the top left) by a shape.
-using Shape = std::function<bool(float x, float y)>;
+using Shape = SpriteArt::Shape;
 
 bool InBox(float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 
@@ -54,24 +56,28 @@ bool Hand(float x, float y) {
   return palm || fingers || thumb;
 }
 
-// The per-camera buttons: the selected one framed, the others dimmed, so the
-// button's own label stays readable on them.
-bool CameraButton(float x, float y, bool selected) {
-  if (!selected) return true;
-  const bool outside = !InBox(x, y, 0.06F, 0.1F, 0.94F, 0.9F);
-  const bool inside = InBox(x, y, 0.1F, 0.16F, 0.9F, 0.84F);
-  return outside || inside;
+struct AddedArt {
+  Shape shape;
+  float opacity = 1.0F;
+};
+
+std::map<std::string, AddedArt, std::less<>>& Added() {
+  static std::map<std::string, AddedArt, std::less<>> added;
+  return added;
 }
 
 }  // namespace
 
+void SpriteArt::Add(std::string name, Shape shape, float opacity) {
+  Added().insert_or_assign(std::move(name), AddedArt{std::move(shape), opacity});
+}
+
 DecodedImage SpriteArt::Draw(std::string_view name) {
   if (name == "Crosshair") return Paint(Cross);
   if (name == PlayerController::kPickUpReticleName) return Paint(Hand);
-  if (name == "SelectedCamera") return Paint([](float x, float y) { return CameraButton(x, y, true); });
   if (name == kTouchRing) return Paint([](float x, float y) { return InCircle(x, y, 0.5F, 0.5F, 0.49F) && !InCircle(x, y, 0.5F, 0.5F, 0.43F); });
   if (name == kTouchDisc) return Paint([](float x, float y) { return InCircle(x, y, 0.5F, 0.5F, 0.49F); });
-  if (name == "UnSelectedCamera") return Paint([](float x, float y) { return CameraButton(x, y, false); }, 0.55F);
+  if (const auto added = Added().find(name); added != Added().end()) return Paint(added->second.shape, added->second.opacity);
   return {};
 }
 
