@@ -1,15 +1,12 @@
 #include "app/DesktopRunner.h"
 
-#include <sys/resource.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/QuitSignals.h"
 #include "platform/ads/MobileAds.h"
@@ -19,6 +16,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/core/ProcessFigures.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -42,21 +40,10 @@ double NowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Seconds since this process started, from the kernel's record of its start.
-double ProcessAgeSeconds() {
-  std::ifstream in("/proc/self/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t end = stat.rfind(')');
-  if (end == std::string::npos) return -1.0;
-  std::istringstream fields(stat.substr(end + 2));
-  std::string field;
-  // starttime is the 22nd field; the text after ")" starts at the 3rd.
-  for (int i = 3; i <= 22 && fields >> field; ++i) {
-  }
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+// The benchmarks' yardstick for what a frame costs besides drawing: the frame is only cleared and presented.
+bool DrawNothingAsked() {
+  const char* value = std::getenv("HUNT_DRAW_NOTHING");
+  return value != nullptr && std::string_view(value) == "1";
 }
 
 }  // namespace
@@ -84,14 +71,14 @@ DesktopRunner::~DesktopRunner() {
   line.setf(std::ios::fixed);
   line.precision(3);
   line << "Desktop run: first frame after " << done.firstFrameSeconds << " s, " << done.gameFrames
-       << " game-scene frames at " << fps << " fps, peak memory " << done.peakMemoryKb << " KB";
+       << " game-scene frames at " << fps << " fps, longest " << done.longestGameFrameSeconds * 1000.0 << " ms, "
+       << (drawNothing_ ? "nothing drawn, " : "") << "peak memory " << done.peakMemoryKb << " KB";
   platform::Debug::Log(line.str());
 }
 
 DesktopRunner::Figures DesktopRunner::figures() const {
   Figures now = figures_;
-  rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) == 0) now.peakMemoryKb = usage.ru_maxrss;
+  now.peakMemoryKb = platform::ProcessFigures::PeakMemoryKb();
   return now;
 }
 
@@ -107,6 +94,7 @@ bool DesktopRunner::Open() {
   window.vsync = !options_.fixedStep;
   window.api = options_.glApi;
   if (!parts_->window.Open(window)) return false;
+  drawNothing_ = DrawNothingAsked();
   parts_->renderer.Init(options_.dataDir / platform::FontAtlas::kFontFile);
   parts_->audio.Open();
   parts_->audio.SetRecipes(options_.sounds);
@@ -148,14 +136,26 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   ShowTouchControls();
   parts_->audio.SetMuted(options_.soundsOn && !options_.soundsOn());
   parts_->audio.Update(platform::GlWorldRenderer::ViewCamera());
-  Draw();
-  parts_->window.Present();
-  if (figures_.firstFrameSeconds < 0.0) figures_.firstFrameSeconds = ProcessAgeSeconds();
-  if (engine_.activeScene().name() == "Gamesscene") {
-    ++figures_.gameFrames;
-    figures_.gameSeconds += NowSeconds() - now;
+  if (drawNothing_) {
+    parts_->window.Clear({0.0F, 0.0F, 0.0F, 1.0F});
+  } else {
+    Draw();
   }
+  parts_->window.Present();
+  if (figures_.firstFrameSeconds < 0.0) figures_.firstFrameSeconds = platform::ProcessFigures::SecondsSinceStart();
+  CountGameFrame(NowSeconds() - now);
   return true;
+}
+
+// Frames of play only: the frame that built the game scene is start-up, not play.
+void DesktopRunner::CountGameFrame(double seconds) {
+  const bool playing = engine_.activeScene().name() == "Gamesscene";
+  const bool justBuilt = playing && !wasPlaying_;
+  wasPlaying_ = playing;
+  if (!playing || justBuilt) return;
+  ++figures_.gameFrames;
+  figures_.gameSeconds += seconds;
+  figures_.longestGameFrameSeconds = std::max(figures_.longestGameFrameSeconds, seconds);
 }
 
 void DesktopRunner::HandleEvents(float seconds) {

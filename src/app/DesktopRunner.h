@@ -14,7 +14,8 @@
 // captured for looking and firing; fingers work the on-screen touch controls,
 // which show while the last input was touch. The player's settings are
 // applied when the window opens and again whenever they change (the settings
-// panel, F11), without a restart.
+// panel, F11), without a restart. For the benchmarks, HUNT_DRAW_NOTHING=1
+// makes every frame only clear and present, as a blank window does.
 
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +64,9 @@ class DesktopRunner final : public Runner {
   // Figures of the run so far, for the log and the benchmarks.
   struct Figures {
     double firstFrameSeconds = -1.0;  // from process start to the first presented frame
-    long gameFrames = 0;              // frames presented while the game scene was open
+    long gameFrames = 0;              // frames presented in play (not the one that built the game scene)
     double gameSeconds = 0.0;         // wall-clock seconds those frames took
+    double longestGameFrameSeconds = 0.0;
     long peakMemoryKb = 0;
   };
   Figures figures() const;
@@ -72,6 +74,7 @@ class DesktopRunner final : public Runner {
  private:
   struct Parts;
   bool Step(const BeforeFrame& beforeFrame);
+  void CountGameFrame(double seconds);
   void HandleEvents(float seconds);
   void UpdateLookCapture();
   bool PlayHeld() const;
@@ -91,6 +94,8 @@ class DesktopRunner final : public Runner {
   std::uint64_t settingsVersion_ = 0;  // the settings' change count settings_ was read at
   std::unique_ptr<Parts> parts_;
   double lastFrameSeconds_ = -1.0;
+  bool wasPlaying_ = false;
+  bool drawNothing_ = false;  // HUNT_DRAW_NOTHING=1: frames only cleared and presented
   Figures figures_;
 };
 
