@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/ProcessFigures.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -44,6 +45,12 @@ double NowSeconds() {
 bool DrawNothingAsked() {
   const char* value = std::getenv("HUNT_DRAW_NOTHING");
   return value != nullptr && std::string_view(value) == "1";
+}
+
+// What a search of the loaded components would still find.
+bool Live(const platform::Ref<platform::PlayerController>& player) {
+  return player && !player->IsBeingDestroyed() && !player->gameObject().IsBeingDestroyed() &&
+         player->gameObject().activeInHierarchy();
 }
 
 }  // namespace
@@ -129,17 +136,23 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   ApplySettingsChanges();
   HandleEvents(seconds);
   if (device_.QuitRequested()) return false;
-  UpdateLookCapture();
+  // One search for the player serves the frame's look capture and play hold; a search of every
+  // loaded component costs more than a frame's play.
+  platform::Ref<platform::PlayerController> player = platform::Object::FindObjectOfType<platform::PlayerController>();
+  UpdateLookCapture(player.get());
   if (beforeFrame) beforeFrame();
+  // The hook (a script line, the bot) may have brought a player or taken it away.
+  if (beforeFrame && !Live(player)) player = platform::Object::FindObjectOfType<platform::PlayerController>();
   // Held play keeps its clock, timers and routines where they were; the window and the ad overlay go on.
-  if (!PlayHeld()) engine_.Frame(seconds);
+  if (!PlayHeld(player.get())) engine_.Frame(seconds);
   ShowTouchControls();
   parts_->audio.SetMuted(options_.soundsOn && !options_.soundsOn());
-  parts_->audio.Update(platform::GlWorldRenderer::ViewCamera());
+  const platform::Camera* camera = platform::GlWorldRenderer::ViewCamera();
+  parts_->audio.Update(camera);
   if (drawNothing_) {
     parts_->window.Clear({0.0F, 0.0F, 0.0F, 1.0F});
   } else {
-    Draw();
+    Draw(camera);
   }
   parts_->window.Present();
   if (figures_.firstFrameSeconds < 0.0) figures_.firstFrameSeconds = platform::ProcessFigures::SecondsSinceStart();
@@ -236,15 +249,14 @@ void DesktopRunner::SaveStore(const char* why) {
 
 bool DesktopRunner::FullScreenAdShown() const { return ads_ != nullptr && ads_->Shown().fullScreen; }
 
-bool DesktopRunner::PlayHeld() const {
-  if (platform::Object::FindObjectOfType<platform::PlayerController>() == nullptr) return false;
+bool DesktopRunner::PlayHeld(const platform::PlayerController* player) const {
+  if (player == nullptr) return false;
   if (!parts_->focused || parts_->minimized || parts_->background) return true;
   // A dialog of the level shows its own interstitials and freezes the game by its own rules.
   return FullScreenAdShown() && scenes::ControlShortcuts::Playing();
 }
 
-void DesktopRunner::UpdateLookCapture() {
-  const auto* player = platform::Object::FindObjectOfType<platform::PlayerController>();
+void DesktopRunner::UpdateLookCapture(const platform::PlayerController* player) {
   bool capture = parts_->focused && player != nullptr && player->isActiveAndEnabled() && !player->dead() &&
                  platform::Time::timeScale() > 0.0F;
   if (capture && FullScreenAdShown()) capture = false;
@@ -294,8 +306,8 @@ void DesktopRunner::ShowTouchControls() {
   touch = parts_->input.TouchOverlay(static_cast<float>(window.drawableSize().x) / static_cast<float>(std::max(window.size().x, 1)));
 }
 
-void DesktopRunner::Draw() {
-  parts_->renderer.Draw(parts_->window.drawableSize(), &parts_->pointer, engine_.hudOverlay(), ads_);
+void DesktopRunner::Draw(const platform::Camera* camera) {
+  parts_->renderer.Draw(parts_->window.drawableSize(), camera, &parts_->pointer, engine_.hudOverlay(), ads_);
 }
 
 bool DesktopRunner::Screenshot(const std::filesystem::path& path) {
@@ -303,7 +315,7 @@ bool DesktopRunner::Screenshot(const std::filesystem::path& path) {
     platform::Debug::LogError("No window is open; the screenshot " + path.string() + " was not taken");
     return false;
   }
-  Draw();
+  Draw(platform::GlWorldRenderer::ViewCamera());
   const bool written = platform::PngScreenshot::Capture(path, parts_->window.drawableSize());
   parts_->window.Present();
   return written;

@@ -28,8 +28,10 @@
 #include "platform/render/gl/GlWindow.h"
 
 namespace platform {
+class Camera;
 class Device;
 class Engine;
+class PlayerController;
 class SandboxAdNetwork;
 }  // namespace platform
 
@@ -76,15 +78,15 @@ class DesktopRunner final : public Runner {
   bool Step(const BeforeFrame& beforeFrame);
   void CountGameFrame(double seconds);
   void HandleEvents(float seconds);
-  void UpdateLookCapture();
-  bool PlayHeld() const;
+  void UpdateLookCapture(const platform::PlayerController* player);
+  bool PlayHeld(const platform::PlayerController* player) const;
   bool FullScreenAdShown() const;
   static void SaveStore(const char* why);
   void ApplySettingsChanges();
   void ApplyPlayerSettings();
   void SaveWindowSettings();
   void ShowTouchControls();  // into the HUD overlay, while the player plays by touch
-  void Draw();
+  void Draw(const platform::Camera* camera);
 
   platform::Engine& engine_;
   platform::Device& device_;

@@ -93,8 +93,10 @@ Elements Layout() {
 }  // namespace
 
 bool ControlShortcuts::Playing() {
-  const auto* hud = platform::Object::FindObjectOfType<game::GamePenals_controler>();
-  if (hud == nullptr) return false;
+  // The HUD notes itself when it wakes; a search of every loaded component each frame costs more than play does.
+  const auto* hud = game::GamePenals_controler::instence;
+  if (hud == nullptr || hud->IsBeingDestroyed() || hud->gameObject().IsBeingDestroyed()) return false;
+  if (!hud->gameObject().activeInHierarchy()) return false;
   for (const auto* dialog : {&hud->pauseDialog, &hud->levelsStartDialog, &hud->gameOverDialog, &hud->levelCompleteDialog, &hud->loading}) {
     if (Active(*dialog)) return false;
   }
@@ -104,6 +106,11 @@ bool ControlShortcuts::Playing() {
 void ControlShortcuts::ReadInput() {
   if (fullScreenAdShown_ && fullScreenAdShown_()) return;
   if (Playing()) {
+    const bool anyPressed = Controls::Pressed(Action::Pause) ||
+                            std::any_of(kHudShortcuts.begin(), kHudShortcuts.end(),
+                                        [](const HudShortcut& shortcut) { return Controls::Pressed(shortcut.action); });
+    // Most frames press nothing, and laying out every canvas is not free.
+    if (!anyPressed) return;
     const Elements elements = Layout();
     if (Controls::Pressed(Action::Pause)) {
       Press(ReachableNamed(elements, "PauseButton"));

@@ -40,12 +40,17 @@ bool GlRenderer::Init(const std::filesystem::path& fontFile) {
 }
 
 void GlRenderer::Draw(glm::ivec2 size, const UiPointer* pointer, const HudOverlay& overlay, const AdDisplay* ads) {
+  Draw(size, GlWorldRenderer::ViewCamera(), pointer, overlay, ads);
+}
+
+void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer* pointer, const HudOverlay& overlay,
+                      const AdDisplay* ads) {
   glViewport(0, 0, size.x, size.y);
   stats_ = {};
   const std::optional<ShownAds> shown = ads != nullptr ? std::optional<ShownAds>(ads->Shown()) : std::nullopt;
   // A full-screen ad hides the world; it is not drawn underneath.
   const bool adCoversAll = shown && shown->fullScreen.has_value();
-  const Camera* camera = adCoversAll ? nullptr : GlWorldRenderer::ViewCamera();
+  const Camera* camera = adCoversAll ? nullptr : viewCamera;
   if (camera != nullptr) {
     stats_ = world_.Draw(*camera, size);
   } else {

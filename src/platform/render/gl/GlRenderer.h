@@ -17,6 +17,7 @@
 namespace platform {
 
 class AdDisplay;
+class Camera;
 class UiPointer;
 
 class GlRenderer {
@@ -26,6 +27,9 @@ class GlRenderer {
 
   // Draws one frame at `size` drawable pixels; `ads` may be null.
   void Draw(glm::ivec2 size, const UiPointer* pointer, const HudOverlay& overlay, const AdDisplay* ads);
+  // The same from a camera the caller already chose (GlWorldRenderer::ViewCamera); null draws no world.
+  void Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer* pointer, const HudOverlay& overlay,
+            const AdDisplay* ads);
   const GlWorldRenderer::Stats& lastStats() const { return stats_; }
 
  private:
