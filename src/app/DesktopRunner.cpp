@@ -43,7 +43,8 @@ double NowSeconds() {
 
 // The benchmarks' yardstick for what a frame costs besides drawing: the frame is only cleared and presented.
 bool DrawNothingAsked() {
-  const char* value = std::getenv("HUNT_DRAW_NOTHING");
+  const std::string name = platform::AppIdentity::Current().environmentPrefix + "DRAW_NOTHING";
+  const char* value = std::getenv(name.c_str());
   return value != nullptr && std::string_view(value) == "1";
 }
 

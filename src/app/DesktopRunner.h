@@ -14,7 +14,7 @@
 // captured for looking and firing; fingers work the on-screen touch controls,
 // which show while the last input was touch. The player's settings are
 // applied when the window opens and again whenever they change (the settings
-// panel, F11), without a restart. For the benchmarks, HUNT_DRAW_NOTHING=1
+// panel, F11), without a restart. For the benchmarks, <environment prefix>DRAW_NOTHING=1
 // makes every frame only clear and present, as a blank window does.
 
 #include <cstdint>
@@ -97,7 +97,7 @@ class DesktopRunner final : public Runner {
   std::unique_ptr<Parts> parts_;
   double lastFrameSeconds_ = -1.0;
   bool wasPlaying_ = false;
-  bool drawNothing_ = false;  // HUNT_DRAW_NOTHING=1: frames only cleared and presented
+  bool drawNothing_ = false;  // <prefix>DRAW_NOTHING=1: frames only cleared and presented
   Figures figures_;
 };
 
