@@ -40,6 +40,14 @@ def run_autoplay(build: Path) -> float:
     return game / wall
 
 
+def pick(samples: dict, prefix: str) -> list:
+    """The samples of the one benchmark named `prefix`, with or without a fixed iteration count."""
+    for name, values in samples.items():
+        if name == prefix or name.startswith(prefix.rstrip("/") + "/"):
+            return values
+    sys.exit(f"no benchmark named {prefix}")
+
+
 def spread(values: list) -> str:
     return f"{min(values):10.1f} {statistics.median(values):10.1f} {max(values):10.1f}"
 
@@ -68,12 +76,11 @@ def main() -> None:
     print("\nAims (per run, min / median / max):")
     for label in ("old", "new"):
         s = samples[label]
-        frame100 = s["BM_BusiestLevelFrame/characters:100"]
-        frame200 = s["BM_BusiestLevelFrame/characters:200"]
+        frame100 = pick(s, "BM_BusiestLevelFrame/characters:100")
+        frame200 = pick(s, "BM_BusiestLevelFrame/characters:200")
         share = [v / FRAME_US for v in frame200]
         growth = [b / a for a, b in zip(frame100, frame200)]
-        build = [b / a for a, b in zip(s["BM_SceneBuild/objects:1000/iterations:3"],
-                                       s["BM_SceneBuild/objects:10000/iterations:3"])]
+        build = [b / a for a, b in zip(pick(s, "BM_SceneBuild/objects:1000/"), pick(s, "BM_SceneBuild/objects:10000/"))]
         play = s["autoplay game s / wall s"]
         print(f"  {label}: 200 characters share of 16.7 ms {min(share):.4f} / {statistics.median(share):.4f} / "
               f"{max(share):.4f} (aim <= 0.05); 200 vs 100 {min(growth):.2f} / {statistics.median(growth):.2f} / "

@@ -122,7 +122,15 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["budget_share"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.0167,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BusiestLevelFrame)->Arg(0)->Arg(100)->Arg(200)->ArgName("characters")->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: the crowd closes in on the player as game time
+// passes and costs more as it does, so every run must play the same stretch.
+BENCHMARK(BM_BusiestLevelFrame)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(200)
+    ->ArgName("characters")
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

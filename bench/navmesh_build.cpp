@@ -31,6 +31,27 @@ void BM_GameMapNavMeshBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_GameMapNavMeshBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
 
+// What the game scene's main thread spends on its mesh when the cache has none
+// that fits: gathering the geometry and handing it to the worker that builds it.
+void BM_GameMapNavMeshOnTheMainThread(benchmark::State& state) {
+  platform::Engine engine;
+  engine.BeginBuild();
+  platform::GameObject& map = scenes::GameMap::Build();
+  scenes::ToolContent::PlaceZones(map);
+  engine.EndBuild();
+  auto& surface = map.AddComponent<platform::NavMeshSurface>();
+  int round = 0;
+  for (auto _ : state) {
+    // Two settings in turn: the cache keeps one mesh, so each build is new.
+    surface.settings.agentClimb = (++round % 2 == 0) ? 0.5F : 0.49F;
+    surface.BuildNavMesh();
+    state.PauseTiming();
+    benchmark::DoNotOptimize(surface.navMesh());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GameMapNavMeshOnTheMainThread)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+
 }  // namespace
 
 BENCHMARK_MAIN();

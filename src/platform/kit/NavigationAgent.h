@@ -8,6 +8,7 @@
 // what is in the way, never ending inside a collider), else it follows the
 // ground below.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -18,6 +19,7 @@
 namespace platform {
 
 class CharacterController;
+class NavMesh;
 class NavMeshSurface;
 
 class NavigationAgent : public Behaviour {
@@ -55,6 +57,9 @@ class NavigationAgent : public Behaviour {
   bool hasDestination_ = false;
   std::vector<glm::vec3> corners_;
   std::size_t corner_ = 0;
+  // Where it stood on the mesh, for the next step.
+  const NavMesh* polygonMesh_ = nullptr;
+  std::uint64_t polygon_ = 0;
   glm::vec3 plannedFor_{0.0F};
   float sincePlan_ = 0.0F;
   bool planned_ = false;

@@ -230,9 +230,15 @@ bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<g
   return true;
 }
 
-glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const {
-  glm::vec3 start(0.0F);
-  const dtPolyRef startRef = impl_->Nearest(from, start);
+glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, std::uint64_t* polygon) const {
+  glm::vec3 start = from;
+  dtPolyRef startRef = polygon != nullptr ? static_cast<dtPolyRef>(*polygon) : 0;
+  // Still over the polygon it stood on: there is no nearer one to look for.
+  if (startRef == 0 || !impl_->query->isValidPolyRef(startRef, &impl_->filter) ||
+      dtStatusFailed(impl_->query->getPolyHeight(startRef, &from.x, &start.y))) {
+    startRef = impl_->Nearest(from, start);
+  }
+  if (polygon != nullptr) *polygon = startRef;
   if (startRef == 0) return to;
   glm::vec3 result = to;
   std::array<dtPolyRef, 16> visited{};
@@ -241,6 +247,7 @@ glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) 
                                                     visited.data(), &visitedCount, static_cast<int>(visited.size())))) {
     return to;
   }
+  if (polygon != nullptr && visitedCount > 0) *polygon = visited[static_cast<std::size_t>(visitedCount - 1)];
   return {result.x, to.y, result.z};
 }
 

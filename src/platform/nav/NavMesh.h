@@ -35,8 +35,10 @@ class NavMesh {
   // the mesh to it when it cannot be reached). False when either end is off the mesh.
   bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
   // Where a walker at `from` heading for `to` ends up when it keeps to the
-  // mesh; `to` itself when `from` is not on the mesh.
-  glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const;
+  // mesh; `to` itself when `from` is not on the mesh. `polygon`, when given,
+  // is the walker's own note of the polygon it stood on (0 at first): a
+  // walker still on it is not looked for again.
+  glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, std::uint64_t* polygon = nullptr) const;
   bool IsOnMesh(const glm::vec3& point) const;
   int polygonCount() const;
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "platform/nav/NavGeometry.h"
 
 namespace platform {
 namespace {
@@ -24,11 +23,14 @@ NavMeshCache& NavMeshCache::Instance() {
   return holder.AddComponent<NavMeshCache>();
 }
 
-std::shared_ptr<const NavMesh> NavMeshCache::Get(const NavGeometry& geometry, const NavMesh::Settings& settings) {
+NavMeshCache::Pending NavMeshCache::Get(NavGeometry geometry, const NavMesh::Settings& settings) {
   const std::uint64_t key = Key(geometry, settings);
-  if (mesh_ && key == key_) return mesh_;
+  if (mesh_.valid() && key == key_) return mesh_;
   ++buildCount_;
-  mesh_ = NavMesh::Build(geometry, settings);
+  // The worker owns its copy of the geometry; Recast and Detour keep no state between builds.
+  mesh_ = std::async(std::launch::async, [geometry = std::move(geometry), settings] {
+            return std::shared_ptr<const NavMesh>(NavMesh::Build(geometry, settings));
+          }).share();
   key_ = key;
   return mesh_;
 }

@@ -108,7 +108,18 @@ NavGeometry NavMeshSurface::CollectGeometry(const GameObject& root) {
   return geometry;
 }
 
-void NavMeshSurface::BuildNavMesh() { mesh_ = NavMeshCache::Instance().Get(CollectGeometry(gameObject()), settings); }
+void NavMeshSurface::BuildNavMesh() {
+  mesh_ = nullptr;
+  pending_ = NavMeshCache::Instance().Get(CollectGeometry(gameObject()), settings);
+}
+
+const NavMesh* NavMeshSurface::navMesh() const {
+  if (pending_.valid()) {
+    mesh_ = pending_.get();
+    pending_ = {};
+  }
+  return mesh_.get();
+}
 
 void NavMeshSurface::Join(NavigationAgent& agent) {
   if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);

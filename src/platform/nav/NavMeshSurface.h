@@ -4,6 +4,7 @@
 // NavMeshObstacle) and takes their mesh from the NavMeshCache. Navigation
 // agents walk on the enabled surface and keep clear of the others on it.
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,10 @@ class NavMeshSurface : public Behaviour {
   // What a mesh of the colliders under `root` is built from.
   static NavGeometry CollectGeometry(const GameObject& root);
 
+  // Gathers the geometry now; the mesh is built on a worker (or taken from
+  // the cache) and navMesh() waits for it the first time it is asked for.
   void BuildNavMesh();
-  const NavMesh* navMesh() const { return mesh_.get(); }
+  const NavMesh* navMesh() const;
 
   // The agents walking here, so each can keep clear of the others.
   void Join(NavigationAgent& agent);
@@ -37,7 +40,8 @@ class NavMeshSurface : public Behaviour {
   void OnDisable() override;
 
  private:
-  std::shared_ptr<const NavMesh> mesh_;
+  mutable std::shared_future<std::shared_ptr<const NavMesh>> pending_;
+  mutable std::shared_ptr<const NavMesh> mesh_;
   std::vector<NavigationAgent*> agents_;
 };
 

@@ -31,7 +31,7 @@ namespace {
 PhysicsWorld* currentWorld = nullptr;
 constexpr float kMaxRayLength = 5000.0F;
 // How far a moving collider's broadphase box reaches beyond its shape.
-constexpr float kBoundsMargin = 0.25F;
+constexpr float kBoundsMargin = 1.0F;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -90,6 +90,7 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 shapeOffset{0.0F};  // terrain: Bullet centres the field on its bounds
   std::size_t index = 0;        // position in the entry list
+  btDbvtNode* propLeaf = nullptr;  // its leaf in the props' tree, for solid colliders without a body
 
   // True when a component that hears about this collider may handle one of `events`.
   bool Heard(unsigned events) const {
@@ -201,6 +202,10 @@ struct PhysicsWorld::Impl {
   bool shapesPending = false;  // a collider joined since the last refresh
   std::uint64_t solidRevision = 0;
   std::vector<ColliderEntry*> terrains;  // walkers drop onto these by their heights
+  // The solid colliders without a body, apart from the bodies' many moving
+  // parts: walkers that bodies do not stop look only here.
+  btDbvt props;
+  btNodeStack propStack;
 
   Impl() {
     world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
@@ -212,6 +217,7 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
+    props.clear();
     for (auto& entry : entries) {
       world.removeCollisionObject(entry->object.get());
       entry->collider->worldHandle = nullptr;
@@ -448,7 +454,10 @@ struct PhysicsWorld::Impl {
     }
     entry->index = entries.size();
     if (entry->body != nullptr) ++entry->body->registeredColliders;
-    if (IsSolidProp(*entry)) ++solidRevision;
+    if (IsSolidProp(*entry)) {
+      ++solidRevision;
+      entry->propLeaf = props.insert(ExactBounds(*entry->object), entry.get());
+    }
     if (collider.shape() == ColliderShape::Terrain && !collider.isTrigger) terrains.push_back(entry.get());
     collider.worldHandle = entry.get();
     entries.push_back(std::move(entry));
@@ -464,6 +473,7 @@ struct PhysicsWorld::Impl {
     }
     world.removeCollisionObject(entry->object.get());
     std::erase(terrains, entry);
+    if (entry->propLeaf != nullptr) props.remove(entry->propLeaf);
     std::erase_if(touching, [&collider](const Touch& touch) {
       return touch.key.first == &collider || touch.key.second == &collider;
     });
@@ -509,6 +519,10 @@ struct PhysicsWorld::Impl {
   void UpdateBounds(ColliderEntry& entry) {
     btCollisionObject& object = *entry.object;
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (entry.propLeaf != nullptr) {
+      btDbvtVolume bounds = ExactBounds(object);
+      props.update(entry.propLeaf, bounds);
+    }
     if (entry.body == nullptr || proxy == nullptr) {
       world.updateSingleAabb(&object);
       return;
@@ -558,6 +572,13 @@ struct PhysicsWorld::Impl {
     AnyContact contact;
     world.contactPairTest(&a, &b, contact);
     return contact.found;
+  }
+
+  static btDbvtVolume ExactBounds(const btCollisionObject& object) {
+    btVector3 low;
+    btVector3 high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    return btDbvtVolume::FromMM(low, high);
   }
 
   // The broadphase boxes of moving colliders are larger than their shapes.
@@ -876,6 +897,43 @@ struct WalkerCapsule {
 
 }  // namespace
 
+namespace {
+
+// Sweeps `shape` against each prop whose box meets the box it sweeps through.
+struct PropSweep : btDbvt::ICollide {
+  const btConvexShape* shape = nullptr;
+  const btTransform* from = nullptr;
+  const btTransform* to = nullptr;
+  btCollisionWorld::ConvexResultCallback* callback = nullptr;
+  void Process(const btDbvtNode* leaf) override {
+    auto* entry = static_cast<ColliderEntry*>(leaf->data);
+    btCollisionObject* object = entry->object.get();
+    if (callback->m_closestHitFraction == 0.0F || !callback->needsCollision(object->getBroadphaseHandle())) return;
+    btCollisionWorld::objectQuerySingle(shape, *from, *to, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), *callback, 0.0F);
+  }
+};
+
+void SweepProps(const btDbvt& props, btNodeStack& stack, const btConvexShape& shape, const btTransform& from,
+                const btTransform& to, btCollisionWorld::ConvexResultCallback& callback) {
+  btVector3 low;
+  btVector3 high;
+  btVector3 lowTo;
+  btVector3 highTo;
+  shape.getAabb(from, low, high);
+  shape.getAabb(to, lowTo, highTo);
+  low.setMin(lowTo);
+  high.setMax(highTo);
+  PropSweep sweep;
+  sweep.shape = &shape;
+  sweep.from = &from;
+  sweep.to = &to;
+  sweep.callback = &callback;
+  props.collideTVNoStackAlloc(props.m_root, btDbvtVolume::FromMM(low, high), stack, sweep);
+}
+
+}  // namespace
+
 bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height,
                                 RaycastHit& hit, const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock) {
   const float length = glm::length(motion);
@@ -916,7 +974,11 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
   nearest.feet = feet;
   nearest.motion = motion;
   nearest.radius = radius;
-  impl_->world.convexSweepTest(&capsule.shape, from, to, nearest, 0.0F);
+  if (bodiesBlock) {
+    impl_->world.convexSweepTest(&capsule.shape, from, to, nearest, 0.0F);
+  } else {
+    SweepProps(impl_->props, impl_->propStack, capsule.shape, from, to, nearest);
+  }
   bool found = false;
   if (nearest.hasHit()) {
     hit.collider = static_cast<const ColliderEntry*>(nearest.m_hitCollisionObject->getUserPointer())->collider;
@@ -935,6 +997,7 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
       if (static_cast<const TerrainCollider*>(terrain->collider)->DropSphere(bottom, radius, reach, ground) &&
           (!found || ground.distance < hit.distance)) {
         hit = ground;
+        hit.distance = std::max(0.0F, ground.distance);
         found = true;
       }
     }
@@ -970,11 +1033,23 @@ glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float h
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCapsuleShape*>(&capsule.shape));
   glm::vec3 at = feet;
+  // Under the terrain's surface is inside it, though no triangle touches a
+  // capsule wholly below: up onto the ground first.
+  const WalkerFilter filter{layerMask, &ignoreRoot, bodiesBlock};
+  for (const ColliderEntry* terrain : impl_->terrains) {
+    RaycastHit ground;
+    if (BlocksWalker(terrain->object.get(), filter) &&
+        static_cast<const TerrainCollider*>(terrain->collider)->DropSphere(at + glm::vec3(0.0F, radius, 0.0F), radius,
+                                                                           0.0F, ground) &&
+        ground.distance < 0.0F) {
+      at.y -= ground.distance - 0.001F;
+    }
+  }
   // Out of the deepest overlap, a few times for corners.
   for (int round = 0; round < 4; ++round) {
     probe.setWorldTransform(capsule.At(at));
     Deepest deepest;
-    deepest.filter = {layerMask, &ignoreRoot, bodiesBlock};
+    deepest.filter = filter;
     deepest.self = &probe;
     impl_->world.contactTest(&probe, deepest);
     if (deepest.depth >= 0.0F) break;

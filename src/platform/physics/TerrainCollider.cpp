@@ -42,22 +42,41 @@ float TerrainCollider::MaxHeightIn(float minX, float minZ, float maxX, float max
     return std::numeric_limits<float>::infinity();
   }
   const glm::vec3 origin = transform().position();
-  const float cell = size / static_cast<float>(resolution - 1);
-  const int last = resolution - 1;
-  const auto sample = [cell, last](float world, float corner, bool up) {
-    const float f = (world - corner) / cell;
-    return std::clamp(static_cast<int>(up ? std::ceil(f) : std::floor(f)), 0, last);
-  };
   if (maxX < origin.x || maxZ < origin.z || minX > origin.x + size || minZ > origin.z + size) {
     return -std::numeric_limits<float>::infinity();
   }
+  // The ground is flat on each triangle, so its highest point over the
+  // rectangle is at a corner of the rectangle, a sample inside it, or where
+  // an edge of the rectangle crosses a cell's side or diagonal.
+  const float cell = size / static_cast<float>(resolution - 1);
+  const float u0 = (minX - origin.x) / cell;
+  const float u1 = (maxX - origin.x) / cell;
+  const float v0 = (minZ - origin.z) / cell;
+  const float v1 = (maxZ - origin.z) / cell;
   float highest = -std::numeric_limits<float>::infinity();
-  for (int z = sample(minZ, origin.z, false); z <= sample(maxZ, origin.z, true); ++z) {
-    for (int x = sample(minX, origin.x, false); x <= sample(maxX, origin.x, true); ++x) {
-      highest = std::max(highest, heights[static_cast<std::size_t>(z * resolution + x)]);
-    }
+  const auto consider = [&](float u, float v) {
+    highest = std::max(highest, HeightAt(origin.x + u * cell, origin.z + v * cell));
+  };
+  for (const float u : {u0, u1}) {
+    for (const float v : {v0, v1}) consider(u, v);
   }
-  return origin.y + highest;
+  for (float u = std::ceil(u0); u <= u1; u += 1.0F) {
+    for (float v = std::ceil(v0); v <= v1; v += 1.0F) consider(u, v);
+    consider(u, v0);
+    consider(u, v1);
+  }
+  for (float v = std::ceil(v0); v <= v1; v += 1.0F) {
+    consider(u0, v);
+    consider(u1, v);
+  }
+  // Diagonals run where u - v is a whole number.
+  for (const float v : {v0, v1}) {
+    for (float d = std::ceil(u0 - v); d <= u1 - v; d += 1.0F) consider(v + d, v);
+  }
+  for (const float u : {u0, u1}) {
+    for (float d = std::ceil(u - v1); d <= u - v0; d += 1.0F) consider(u, u - d);
+  }
+  return highest;
 }
 
 namespace {
@@ -170,7 +189,7 @@ bool TerrainCollider::DropSphere(const glm::vec3& centre, float radius, float dr
   hit.collider = const_cast<TerrainCollider*>(this);
   hit.point = touch.point;
   hit.normal = touch.normal;
-  hit.distance = std::max(0.0F, fall);
+  hit.distance = fall;
   return true;
 }
 

@@ -22,13 +22,14 @@ class TerrainCollider : public Collider {
 
   // World height at world (x, z); the origin height outside the field.
   float HeightAt(float worldX, float worldZ) const;
-  // The highest the ground reaches over the world rectangle (an upper bound
-  // from the samples of the cells it covers); -infinity where there is no
-  // field, +infinity when the heights do not make one (nothing can be ruled out).
+  // The highest the ground reaches over the world rectangle; -infinity where
+  // there is no field, +infinity when the heights do not make one (nothing
+  // can be ruled out).
   float MaxHeightIn(float minX, float minZ, float maxX, float maxZ) const;
   // A sphere of `radius` centred at `centre` dropped straight down by at most
   // `drop`: true when it lands on the ground, with `hit` where it first
-  // touches (distance: how far it falls). One already touching lands at once.
+  // touches (distance: how far it falls). One sunk into the ground lands at
+  // once, its distance below 0: how far it must rise to stand on it.
   bool DropSphere(const glm::vec3& centre, float radius, float drop, RaycastHit& hit) const;
   float minHeight() const;
   float maxHeight() const;

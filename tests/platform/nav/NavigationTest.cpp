@@ -209,6 +209,30 @@ TEST(Navigation, ACapsuleWalkerDrivenAtAWallSlidesAlongItAndNeverIntoIt) {
   t.engine.RemoveSubsystem(physics);
 }
 
+// A walker notes the polygon it stands on so the next step need not look for
+// it: the steps must come out as when it is looked for every time, across
+// polygons, along the rocks and off the mesh.
+TEST(NavMesh, StepsFromANotedPolygonMatchStepsThatLookForIt) {
+  RockWall w;
+  const platform::NavMesh& mesh = *w.ground.surface->navMesh();
+  std::uint64_t polygon = 0;
+  glm::vec3 at(-6.0F, 0.0F, -6.0F);
+  const glm::vec3 step(0.13F, 0.0F, 0.11F);
+  for (int i = 0; i < 100; ++i) {
+    const glm::vec3 to = at + step;
+    const glm::vec3 noted = mesh.MoveAlongSurface(at, to, &polygon);
+    const glm::vec3 looked = mesh.MoveAlongSurface(at, to);
+    ASSERT_NEAR(noted.x, looked.x, 1e-4F) << "step " << i;
+    ASSERT_NEAR(noted.z, looked.z, 1e-4F) << "step " << i;
+    at = noted;
+  }
+  // It reached the rocks and slid along them on the mesh.
+  EXPECT_LT(at.z, -1.0F);
+  EXPECT_GT(at.z, -2.5F);
+  EXPECT_GT(at.x, 5.0F);
+  EXPECT_FALSE(w.ground.InsideRock(at));
+}
+
 TEST(Navigation, WithoutASurfaceAWalkerGoesStraight) {
   testsupport::TestEngine t;
   platform::GameObject& object = *platform::GameObject::Create("Walker");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -553,5 +554,47 @@ TEST(CharacterController, ACapsuleDroppedOntoTheTerrainLandsTouchingItAndNotInsi
     EXPECT_NE(w.physics.Depenetrate(sunk, radius, 1.8F, walker, platform::Physics::kDefaultRaycastLayers), sunk)
         << at.x << ", " << at.z;
     EXPECT_NEAR(glm::distance(hit.point, landed + glm::vec3(0, radius, 0)), radius, 0.01F);
+  }
+}
+
+// Walkers skip the terrain in sweeps that stay above its highest point under
+// them, so that point must never be too low.
+TEST(TerrainCollider, TheHighestGroundOverARectangleIsWhatTheHeightsReach) {
+  World w;
+  const platform::TerrainCollider& terrain = Bumps();
+  struct Rect {
+    float minX, minZ, maxX, maxZ;
+  };
+  // Inside a cell, across the ridge, round the peak, and partly off the field.
+  for (const Rect r : {Rect{-5.5F, 6.2F, -5.1F, 6.9F}, Rect{2.1F, -0.8F, 3.3F, 0.7F}, Rect{-0.6F, -0.4F, 0.5F, 0.3F},
+                       Rect{-1.9F, 0.3F, -0.2F, 1.7F}, Rect{9.2F, 9.0F, 11.0F, 12.0F}}) {
+    float brute = -1e9F;
+    for (float x = r.minX; x <= r.maxX + 1e-4F; x += 0.01F) {
+      for (float z = r.minZ; z <= r.maxZ + 1e-4F; z += 0.01F) brute = std::max(brute, terrain.HeightAt(x, z));
+    }
+    const float highest = terrain.MaxHeightIn(r.minX, r.minZ, r.maxX, r.maxZ);
+    EXPECT_GE(highest, brute - 1e-4F) << r.minX << ", " << r.minZ;
+    EXPECT_NEAR(highest, brute, 0.02F) << r.minX << ", " << r.minZ;
+  }
+  EXPECT_EQ(terrain.MaxHeightIn(20.0F, 20.0F, 21.0F, 21.0F), -std::numeric_limits<float>::infinity());
+}
+
+// Under a heightfield's surface is inside it, though no triangle touches a
+// capsule that is wholly below: a walker put there (a spawn point below a
+// hill) comes up and stands on the ground.
+TEST(CharacterController, AWalkerBelowTheTerrainComesUpOntoIt) {
+  World w;
+  const platform::TerrainCollider& terrain = Bumps();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  auto& controller = walker.AddComponent<platform::CharacterController>();
+  controller.bodiesBlock = false;
+  w.t.Tick(1);
+  for (const glm::vec3 at : {glm::vec3(2.0F, -3.0F, 0.0F), glm::vec3(-6.0F, -0.2F, 6.5F)}) {
+    walker.transform().SetPosition(at);
+    controller.SimpleMove({0.5F, 0, 0});
+    w.t.Tick(1);
+    const glm::vec3 now = walker.transform().position();
+    EXPECT_GE(now.y, terrain.HeightAt(now.x, now.z) - 0.01F) << at.x;
+    EXPECT_LE(now.y, terrain.HeightAt(now.x, now.z) + 0.3F) << at.x;
   }
 }
