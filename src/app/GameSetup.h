@@ -1,8 +1,9 @@
 #pragma once
 // What the engine is told of the game before anything else runs: its names
-// (window title, folder, environment and key prefixes, version), its own
-// rows of the binding table and its own pictures for the renderer. main() installs them first thing; so does every
-// test program, so tests run as the game does. HUNT_VERSION comes from the build.
+// (window title, folder, environment and key prefixes, version, secret
+// settings), its own rows of the binding table and its own pictures for the
+// renderer. main() installs them first thing; so does every test program, so
+// tests run as the game does. HUNT_VERSION comes from the build.
 
 #include "platform/core/AppIdentity.h"
 #include "platform/input/Controls.h"
@@ -19,6 +20,7 @@ struct GameSetup {
     identity.environmentPrefix = "HUNT_";
     identity.keyPrefix = "hunt.";
     identity.version = HUNT_VERSION;
+    identity.secretSettings = {"feed.password"};
     return identity;
   }
 

@@ -131,8 +131,8 @@ bool IsSecretName(std::string_view name) {
 }
 
 // The app's environment without its own variables (its AppIdentity prefix;
-// they hold the feed's password among others) and without anything that looks like a
-// secret or carries one of the game's secrets, for the programs it starts.
+// they may hold secrets) and without anything that looks like a secret or
+// carries the value of one of its secret settings, for the programs it starts.
 std::vector<std::string> CleanEnvironment(const std::vector<std::string>& secrets) {
   const std::string& ownPrefix = AppIdentity::Current().environmentPrefix;
   std::vector<std::string> kept;
@@ -168,6 +168,13 @@ std::string NumericDecimalSeparator(const SystemDevice::Options& options) {
   return separator;
 }
 
+// The values of the app's secret settings (AppIdentity::secretSettings).
+std::vector<std::string> SecretValues(const Settings& settings) {
+  std::vector<std::string> values;
+  for (const std::string& key : AppIdentity::Current().secretSettings) values.push_back(settings.GetString(key));
+  return values;
+}
+
 }  // namespace
 
 SystemDevice::SystemDevice(const Settings& settings) : SystemDevice(settings, Options{}) {}
@@ -179,7 +186,7 @@ SystemDevice::SystemDevice(const Settings& settings, Options options)
       decimalSeparator_(NumericDecimalSeparator(options)),
       opener_(settings.GetString("device.url_opener", "xdg-open")),
       appLinkSchemes_(settings.GetStringList("device.app_link_schemes")),
-      secrets_{settings.GetString("feed.password")} {
+      secrets_(SecretValues(settings)) {
   if (version_.empty()) version_ = AppIdentity::Current().version;
   for (const auto& dir : settings.GetStringList("device.applications_dirs")) {
     if (!dir.empty()) applicationsDirs_.emplace_back(dir);
