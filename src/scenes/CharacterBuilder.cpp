@@ -25,6 +25,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/prefs/DesktopSettings.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
@@ -195,6 +196,7 @@ platform::GameObject& CharacterBuilder::Player(const std::vector<GunData>& guns)
   player.AddComponent<game::ToolBelt>();
   controller.footstepSound = GameSounds::Clip(GameSounds::kFootstep);
   controller.hurtSound = GameSounds::Clip(GameSounds::kPlayerHurt);
+  controller.fieldOfView = static_cast<float>(platform::DesktopSettings::Load().fieldOfView);
 
   platform::GameObject& view = *platform::GameObject::Create("MainCamera", &player);
   view.SetTag("MainCamera");

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/GameControls.h"
+#include "shell/ControlsPage.h"
 #include "shell/LoadingGame_Manager.h"
 #include "shell/SettingsPanel.h"
 
@@ -105,6 +106,8 @@ bool ControlShortcuts::Playing() {
 
 void ControlShortcuts::ReadInput() {
   if (fullScreenAdShown_ && fullScreenAdShown_()) return;
+  // The key pressed there is the player's new binding, not a shortcut.
+  if (game::ControlsPage::AnyWaiting()) return;
   if (Playing()) {
     const bool anyPressed = Controls::Pressed(Action::Pause) ||
                             std::any_of(kHudShortcuts.begin(), kHudShortcuts.end(),

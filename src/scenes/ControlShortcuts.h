@@ -5,7 +5,8 @@
 // freezes included; outside play the back key presses the top dialog's back,
 // close or home button. Only buttons a click could reach count. Nothing
 // happens while a full-screen ad is up (it closes only by its X), nor while
-// the loading screen's panel reads the back key itself.
+// the loading screen's panel reads the back key itself, nor while the
+// settings' controls page waits for a key to bind.
 // Takes part in the frame's read-input step, after Input's edges are set.
 
 #include <functional>

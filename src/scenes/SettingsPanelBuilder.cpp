@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiTheme.h"
+#include "shell/ControlsPage.h"
 #include "shell/SettingsPanel.h"
 
 namespace scenes {
@@ -15,50 +17,144 @@ namespace {
 
 using Panel = game::SettingsPanel;
 using Handler = void (Panel::*)();
+using Page = game::ControlsPage;
 
-constexpr float kFirstRow = -135.0F;  // from the box's top
-constexpr float kRowStep = 85.0F;
-constexpr float kStepperOffset = 280.0F;
+const glm::vec4 kHeaderColor{0.75F, 0.8F, 0.75F, 1.0F};
+const glm::vec2 kBoxSize{1120, 600};
+// A little under the middle, clear of a banner ad across the top.
+const glm::vec2 kBoxCentre{0, -25};
+
+// The options: two columns of rows.
+constexpr float kFirstRow = -115.0F;  // from the box's top
+constexpr float kRowStep = 80.0F;
+constexpr float kColumn = 280.0F;  // each column's centre from the box's centre
+constexpr float kStepperOffset = 215.0F;
+
+// The controls page: a header and a page of rows.
+constexpr int kControlRows = 8;
+constexpr float kFirstControlRow = -132.0F;
+constexpr float kControlRowStep = 46.0F;
+constexpr float kControlRowWidth = 1040.0F;
+constexpr int kControlFont = 24;
+constexpr float kKeysColumn = 90.0F;  // from the row's centre
+constexpr float kPadColumn = 390.0F;
 
 UiBuilder::Place Row(int row, float x, glm::vec2 size) {
   return UiBuilder::At({0.5F, 1.0F}, {x, kFirstRow - kRowStep * static_cast<float>(row)}, size);
 }
 
-std::function<void()> On(platform::Ref<Panel> panel, Handler call) {
-  return [panel, call] {
-    if (panel) (panel.get()->*call)();
+UiBuilder::Place FromTop(float x, float y, glm::vec2 size) { return UiBuilder::At({0.5F, 1.0F}, {x, y}, size); }
+
+template <typename Target>
+std::function<void()> On(platform::Ref<Target> target, void (Target::*call)()) {
+  return [target, call] {
+    if (target) (target.get()->*call)();
   };
 }
 
 // "-" and "+" either side of the value they change.
-platform::Text& Stepper(platform::GameObject& box, int row, const std::string& name, platform::Ref<Panel> panel,
-                        Handler down, Handler up) {
-  UiBuilder::Button(box, name + "Down", Row(row, -kStepperOffset, {90, 70}), "-", On(panel, down));
-  UiBuilder::Button(box, name + "Up", Row(row, kStepperOffset, {90, 70}), "+", On(panel, up));
-  return UiBuilder::Label(box, name, Row(row, 0.0F, {420, 60}), "", 32);
+platform::Text& Stepper(platform::GameObject& box, int row, float column, const std::string& name,
+                        platform::Ref<Panel> panel, Handler down, Handler up) {
+  UiBuilder::Button(box, name + "Down", Row(row, column - kStepperOffset, {80, 64}), "-", On(panel, down));
+  UiBuilder::Button(box, name + "Up", Row(row, column + kStepperOffset, {80, 64}), "+", On(panel, up));
+  return UiBuilder::Label(box, name, Row(row, column, {340, 60}), "", 28);
 }
 
 // A button whose own label shows the state it switches.
-platform::Text& Switch(platform::GameObject& box, int row, const std::string& name, platform::Ref<Panel> panel,
-                       Handler toggle) {
-  platform::Button& button = UiBuilder::Button(box, name, Row(row, 0.0F, {420, 70}), "", On(panel, toggle));
+platform::Text& Switch(platform::GameObject& box, int row, float column, const std::string& name,
+                       platform::Ref<Panel> panel, Handler toggle) {
+  platform::Button& button = UiBuilder::Button(box, name, Row(row, column, {420, 64}), "", On(panel, toggle));
   return *button.gameObject().Find("Text")->GetComponent<platform::Text>();
+}
+
+platform::Text& Cell(platform::GameObject& row, const char* name, float x, float width, platform::Text::Alignment alignment) {
+  platform::Text& text = UiBuilder::Label(row, name, UiBuilder::At({0.5F, 0.5F}, {x, 0}, {width, 38}), "", kControlFont);
+  text.alignment = alignment;
+  return text;
+}
+
+void BuildOptions(platform::GameObject& box, platform::Ref<Panel> ref, Panel& panel) {
+  UiBuilder::Label(box, "Title", FromTop(0, -45, {700, 56}), "Settings", 38);
+  const float left = -kColumn;
+  const float right = kColumn;
+  panel.sensitivityLabel = &Stepper(box, 0, left, "Sensitivity", ref, &Panel::SensitivityDown, &Panel::SensitivityUp);
+  panel.invertYLabel = &Switch(box, 1, left, "InvertYButton", ref, &Panel::ToggleInvertY);
+  panel.volumeLabel = &Stepper(box, 2, left, "Volume", ref, &Panel::VolumeDown, &Panel::VolumeUp);
+  panel.effectsVolumeLabel =
+      &Stepper(box, 3, left, "EffectsVolume", ref, &Panel::EffectsVolumeDown, &Panel::EffectsVolumeUp);
+  panel.fullscreenLabel = &Switch(box, 4, left, "FullscreenButton", ref, &Panel::ToggleFullscreen);
+  panel.fieldOfViewLabel = &Stepper(box, 0, right, "FieldOfView", ref, &Panel::FieldOfViewDown, &Panel::FieldOfViewUp);
+  panel.vsyncLabel = &Switch(box, 1, right, "VsyncButton", ref, &Panel::ToggleVsync);
+  panel.renderScaleLabel = &Stepper(box, 2, right, "RenderScale", ref, &Panel::RenderScaleDown, &Panel::RenderScaleUp);
+  panel.showFpsLabel = &Switch(box, 3, right, "ShowFpsButton", ref, &Panel::ToggleShowFps);
+  UiBuilder::Button(box, "ControlsButton", Row(4, right, {420, 64}), "Controls", On(ref, &Panel::ShowControls));
+  UiBuilder::Button(box, "BackButton", UiBuilder::At({0.5F, 0.0F}, {0, 50}, {260, 64}), "Back", On(ref, &Panel::Back));
+}
+
+void BuildControlRows(platform::GameObject& box, platform::Ref<Page> ref, Page& page) {
+  const auto header = [&box](const char* name, float x, float width, const char* text, platform::Text::Alignment alignment) {
+    platform::Text& label = UiBuilder::Label(box, name, FromTop(x, kFirstControlRow + kControlRowStep, {width, 36}), text, kControlFont);
+    label.alignment = alignment;
+    label.color = kHeaderColor;
+  };
+  const float actionX = -kControlRowWidth * 0.5F + 20.0F + 180.0F;
+  header("ActionHeader", actionX, 360, "Action", platform::Text::Alignment::Left);
+  header("KeysHeader", kKeysColumn, 380, "Keys and mouse", platform::Text::Alignment::Center);
+  header("PadHeader", kPadColumn, 240, "Controller", platform::Text::Alignment::Center);
+  for (int i = 0; i < kControlRows; ++i) {
+    const std::string name = "Row" + std::to_string(i);
+    platform::Button& button =
+        UiBuilder::Button(box, name, FromTop(0, kFirstControlRow - kControlRowStep * static_cast<float>(i), {kControlRowWidth, 40}), "",
+                          [ref, i] {
+                            if (ref) ref->Choose(i);
+                          });
+    platform::GameObject& row = button.gameObject();
+    UiTheme::Apply(UiTheme::Role::Badge, *row.GetComponent<platform::Image>());
+    Page::RowView view;
+    view.button = &button;
+    view.action = &Cell(row, "Action", actionX, 360, platform::Text::Alignment::Left);
+    view.keys = &Cell(row, "Keys", kKeysColumn, 380, platform::Text::Alignment::Center);
+    view.pad = &Cell(row, "Pad", kPadColumn, 240, platform::Text::Alignment::Center);
+    page.rows.push_back(view);
+  }
+}
+
+void BuildControls(platform::GameObject& box, platform::Ref<Panel> panel) {
+  UiBuilder::Label(box, "Title", FromTop(0, -40, {700, 50}), "Controls", 36);
+  auto& page = box.AddComponent<Page>();
+  platform::Ref<Page> ref(&page);
+  BuildControlRows(box, ref, page);
+  const float bottom = kFirstControlRow - kControlRowStep * static_cast<float>(kControlRows);
+  page.message = &UiBuilder::Label(box, "Message", FromTop(0, bottom + 5.0F, {kControlRowWidth, 36}), "", 26);
+  // Along the bottom, Back first: the pause dialog's medium banner may cover the box's bottom right.
+  const glm::vec2 lowRow{0.5F, 0.0F};
+  UiBuilder::Button(box, "PreviousPage", UiBuilder::At(lowRow, {-255, 38}, {110, 54}), "Prev", On(ref, &Page::PreviousPage));
+  page.pageLabel = &UiBuilder::Label(box, "Page", UiBuilder::At(lowRow, {-130, 38}, {120, 50}), "", 26);
+  UiBuilder::Button(box, "NextPage", UiBuilder::At(lowRow, {-5, 38}, {110, 54}), "Next", On(ref, &Page::NextPage));
+  UiBuilder::Button(box, "ResetButton", UiBuilder::At(lowRow, {200, 38}, {260, 54}), "Reset to defaults",
+                    On(ref, &Page::ResetToDefaults));
+  UiBuilder::Button(box, "BackButton", UiBuilder::At(lowRow, {-430, 38}, {180, 54}), "Back", On(panel, &Panel::ShowOptions));
+  // Over everything else, so no click reaches a button while a key is awaited.
+  platform::GameObject& shade = UiBuilder::Panel(box, "Waiting", UiBuilder::Fill(), UiTheme::Role::Box).gameObject();
+  page.waitingShade = &shade;
+  page.waitingLabel = &UiBuilder::Label(shade, "Text", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {1040, 60}), "", 32);
+  shade.SetActive(false);
 }
 
 }  // namespace
 
 game::SettingsPanel& SettingsPanelBuilder::Build(platform::GameObject& canvas) {
   platform::GameObject& shade = UiBuilder::Panel(canvas, "SettingsPanel", UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
-  platform::GameObject& box =
-      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 560}), UiTheme::Role::Box).gameObject();
-  UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {700, 60}), "Settings", 40);
+  const UiBuilder::Place centre = UiBuilder::At({0.5F, 0.5F}, kBoxCentre, kBoxSize);
+  platform::GameObject& box = UiBuilder::Panel(shade, "Box", centre, UiTheme::Role::Box).gameObject();
+  platform::GameObject& controls = UiBuilder::Panel(shade, "Controls", centre, UiTheme::Role::Box).gameObject();
   auto& panel = shade.AddComponent<Panel>();
   platform::Ref<Panel> ref(&panel);
-  panel.sensitivityLabel = &Stepper(box, 0, "Sensitivity", ref, &Panel::SensitivityDown, &Panel::SensitivityUp);
-  panel.invertYLabel = &Switch(box, 1, "InvertYButton", ref, &Panel::ToggleInvertY);
-  panel.volumeLabel = &Stepper(box, 2, "Volume", ref, &Panel::VolumeDown, &Panel::VolumeUp);
-  panel.fullscreenLabel = &Switch(box, 3, "FullscreenButton", ref, &Panel::ToggleFullscreen);
-  UiBuilder::Button(box, "BackButton", UiBuilder::At({0.5F, 0.0F}, {0, 60}, {260, 80}), "Back", On(ref, &Panel::Back));
+  panel.options = &box;
+  panel.controls = &controls;
+  BuildOptions(box, ref, panel);
+  BuildControls(controls, ref);
+  controls.SetActive(false);
   shade.SetActive(false);
   return panel;
 }

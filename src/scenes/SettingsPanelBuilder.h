@@ -1,8 +1,10 @@
 #pragma once
 // Builds the player's settings panel on a canvas: a shade over the whole
-// window with a box holding the sensitivity and volume steppers, the invert-Y
-// and fullscreen switches and Back, every button bound to game::SettingsPanel.
-// Paths under the panel ("SettingsPanel/Box/SensitivityUp", ".../Sensitivity")
+// window with the options' box (steppers and switches in two columns, the
+// Controls button and Back) and, in its place when Controls is clicked, the
+// controls page (a page of binding rows, paging, Reset to defaults and Back),
+// every button bound to game::SettingsPanel or game::ControlsPage. Paths
+// under the panel ("SettingsPanel/Box/SensitivityUp", ".../Controls/Row0/Keys")
 // are the same in every scene that has one. Built inactive.
 
 namespace platform {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
-#include "platform/input/Controls.h"
+#include "platform/core/Object.h"
+#include "platform/kit/PlayerController.h"
 #include "platform/prefs/DesktopSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -20,15 +20,18 @@ std::string Percent(const char* caption, int percent) { return std::string(capti
 
 std::string OnOff(const char* caption, bool on) { return std::string(caption) + (on ? "On" : "Off"); }
 
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 }  // namespace
 
-void SettingsPanel::OnEnable() { ShowState(); }
+void SettingsPanel::OnEnable() {
+  ShowOptions();
+  ShowState();
+}
 
 void SettingsPanel::Update() {
-  if (platform::Controls::Released(platform::Action::Back)) {
-    Back();
-    return;
-  }
   if (shownVersion_ != DesktopSettings::Version()) ShowState();
 }
 
@@ -45,9 +48,41 @@ void SettingsPanel::VolumeDown() { StepVolume(-kStepPercent); }
 
 void SettingsPanel::VolumeUp() { StepVolume(kStepPercent); }
 
+void SettingsPanel::EffectsVolumeDown() { StepEffectsVolume(-kStepPercent); }
+
+void SettingsPanel::EffectsVolumeUp() { StepEffectsVolume(kStepPercent); }
+
 void SettingsPanel::ToggleFullscreen() {
   DesktopSettings::StoreFullscreen(!DesktopSettings::Load().fullscreen);
   Stored();
+}
+
+void SettingsPanel::FieldOfViewDown() { StepFieldOfView(-kStepDegrees); }
+
+void SettingsPanel::FieldOfViewUp() { StepFieldOfView(kStepDegrees); }
+
+void SettingsPanel::RenderScaleDown() { StepRenderScale(-kStepPercent); }
+
+void SettingsPanel::RenderScaleUp() { StepRenderScale(kStepPercent); }
+
+void SettingsPanel::ToggleVsync() {
+  DesktopSettings::StoreVsync(!DesktopSettings::Load().vsync);
+  Stored();
+}
+
+void SettingsPanel::ToggleShowFps() {
+  DesktopSettings::StoreShowFps(!DesktopSettings::Load().showFps);
+  Stored();
+}
+
+void SettingsPanel::ShowControls() {
+  SetActive(options, false);
+  SetActive(controls, true);
+}
+
+void SettingsPanel::ShowOptions() {
+  SetActive(controls, false);
+  SetActive(options, true);
 }
 
 void SettingsPanel::Back() { gameObject().SetActive(false); }
@@ -62,6 +97,25 @@ void SettingsPanel::StepVolume(int percent) {
   Stored();
 }
 
+void SettingsPanel::StepEffectsVolume(int percent) {
+  DesktopSettings::StoreEffectsVolumePercent(DesktopSettings::Load().effectsVolumePercent() + percent);
+  Stored();
+}
+
+// Opened from the pause dialog, the new view shows as soon as play goes on.
+void SettingsPanel::StepFieldOfView(int degrees) {
+  DesktopSettings::StoreFieldOfView(DesktopSettings::Load().fieldOfView + degrees);
+  if (auto* player = platform::Object::FindObjectOfType<platform::PlayerController>()) {
+    player->fieldOfView = static_cast<float>(DesktopSettings::Load().fieldOfView);
+  }
+  Stored();
+}
+
+void SettingsPanel::StepRenderScale(int percent) {
+  DesktopSettings::StoreRenderScalePercent(DesktopSettings::Load().renderScalePercent() + percent);
+  Stored();
+}
+
 // Flushed at once, as the sound switch does, so a crash right after keeps the choice.
 void SettingsPanel::Stored() {
   platform::PlayerPrefs::Save();
@@ -73,8 +127,13 @@ void SettingsPanel::ShowState() {
   const DesktopSettings settings = DesktopSettings::Load();
   Show(sensitivityLabel, Percent("Sensitivity: ", settings.sensitivityPercent()));
   Show(invertYLabel, OnOff("Invert Y: ", settings.invertY));
-  Show(volumeLabel, Percent("Volume: ", settings.volumePercent()));
+  Show(volumeLabel, Percent("Master volume: ", settings.volumePercent()));
+  Show(effectsVolumeLabel, Percent("Effects volume: ", settings.effectsVolumePercent()));
   Show(fullscreenLabel, OnOff("Fullscreen: ", settings.fullscreen));
+  Show(fieldOfViewLabel, "Field of view: " + std::to_string(settings.fieldOfView));
+  Show(renderScaleLabel, Percent("Render scale: ", settings.renderScalePercent()));
+  Show(vsyncLabel, OnOff("Vsync: ", settings.vsync));
+  Show(showFpsLabel, OnOff("Show FPS: ", settings.showFps));
 }
 
 }  // namespace game

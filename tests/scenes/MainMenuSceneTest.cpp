@@ -119,7 +119,7 @@ TEST_F(MainMenuSceneTest, TheSettingsButtonOpensThePanelWhoseButtonsStoreTheirVa
   t.prefs.SetInt("hunt.settings.master_volume_percent", 80);
   ASSERT_TRUE(Click("Canvas/MainMenu/SettingsButton"));
   ASSERT_TRUE(Active("DialogCanvas/SettingsPanel"));
-  EXPECT_EQ(Text("DialogCanvas/SettingsPanel/Box/Volume"), "Volume: 80%");
+  EXPECT_EQ(Text("DialogCanvas/SettingsPanel/Box/Volume"), "Master volume: 80%");
   struct Case {
     const char* button;
     const char* key;

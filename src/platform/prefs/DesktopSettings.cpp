@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace platform {
@@ -14,9 +15,20 @@ std::uint64_t& Changes() {
   return changes;
 }
 
+// A hand-edited or damaged store must not give a 500 degree view; the default stands in and the log says so.
 int Ranged(const char* name, int fallback, int low, int high) {
-  const int value = PlayerPrefs::GetInt(DesktopSettings::Key(name), fallback);
-  return value < low || value > high ? fallback : value;
+  const std::string key = DesktopSettings::Key(name);
+  const int value = PlayerPrefs::GetInt(key, fallback);
+  if (value >= low && value <= high) return value;
+  Debug::LogWarning("Preference store: " + key + " holds " + std::to_string(value) + ", outside " +
+                    std::to_string(low) + ".." + std::to_string(high) + "; " + std::to_string(fallback) + " is used");
+  return fallback;
+}
+
+bool Switch(const char* name, bool fallback) { return Ranged(name, fallback ? 1 : 0, 0, 1) == 1; }
+
+float Fraction(const char* name, int fallbackPercent, int lowPercent, int highPercent) {
+  return static_cast<float>(Ranged(name, fallbackPercent, lowPercent, highPercent)) / 100.0F;
 }
 
 int Percent(float value) { return static_cast<int>(std::lround(value * 100.0F)); }
@@ -34,11 +46,15 @@ DesktopSettings DesktopSettings::Load() {
   DesktopSettings settings;
   settings.windowWidth = Ranged(kWindowWidth, settings.windowWidth, 640, 7680);
   settings.windowHeight = Ranged(kWindowHeight, settings.windowHeight, 360, 4320);
-  settings.fullscreen = Ranged(kFullscreen, 0, 0, 1) == 1;
-  settings.sensitivity =
-      static_cast<float>(Ranged(kSensitivity, 100, kSensitivityMinPercent, kSensitivityMaxPercent)) / 100.0F;
-  settings.invertY = Ranged(kInvertY, 0, 0, 1) == 1;
-  settings.volume = static_cast<float>(Ranged(kVolume, 100, kVolumeMinPercent, kVolumeMaxPercent)) / 100.0F;
+  settings.fullscreen = Switch(kFullscreen, false);
+  settings.sensitivity = Fraction(kSensitivity, 100, kSensitivityMinPercent, kSensitivityMaxPercent);
+  settings.invertY = Switch(kInvertY, false);
+  settings.volume = Fraction(kVolume, 100, kVolumeMinPercent, kVolumeMaxPercent);
+  settings.effectsVolume = Fraction(kEffectsVolume, 100, kVolumeMinPercent, kVolumeMaxPercent);
+  settings.fieldOfView = Ranged(kFieldOfView, settings.fieldOfView, kFieldOfViewMin, kFieldOfViewMax);
+  settings.vsync = Switch(kVsync, true);
+  settings.renderScale = Fraction(kRenderScale, 100, kRenderScaleMinPercent, kRenderScaleMaxPercent);
+  settings.showFps = Switch(kShowFps, false);
   return settings;
 }
 
@@ -48,6 +64,11 @@ void DesktopSettings::Save() const {
   Store(kSensitivity, sensitivityPercent());
   StoreInvertY(invertY);
   Store(kVolume, volumePercent());
+  StoreEffectsVolumePercent(effectsVolumePercent());
+  StoreFieldOfView(fieldOfView);
+  StoreVsync(vsync);
+  StoreRenderScalePercent(renderScalePercent());
+  StoreShowFps(showFps);
 }
 
 void DesktopSettings::StoreWindowSize(int width, int height) {
@@ -67,9 +88,29 @@ void DesktopSettings::StoreVolumePercent(int percent) {
   Store(kVolume, std::clamp(percent, kVolumeMinPercent, kVolumeMaxPercent));
 }
 
+void DesktopSettings::StoreEffectsVolumePercent(int percent) {
+  Store(kEffectsVolume, std::clamp(percent, kVolumeMinPercent, kVolumeMaxPercent));
+}
+
+void DesktopSettings::StoreFieldOfView(int degrees) {
+  Store(kFieldOfView, std::clamp(degrees, kFieldOfViewMin, kFieldOfViewMax));
+}
+
+void DesktopSettings::StoreVsync(bool on) { Store(kVsync, on ? 1 : 0); }
+
+void DesktopSettings::StoreRenderScalePercent(int percent) {
+  Store(kRenderScale, std::clamp(percent, kRenderScaleMinPercent, kRenderScaleMaxPercent));
+}
+
+void DesktopSettings::StoreShowFps(bool on) { Store(kShowFps, on ? 1 : 0); }
+
 int DesktopSettings::sensitivityPercent() const { return Percent(sensitivity); }
 
 int DesktopSettings::volumePercent() const { return Percent(volume); }
+
+int DesktopSettings::effectsVolumePercent() const { return Percent(effectsVolume); }
+
+int DesktopSettings::renderScalePercent() const { return Percent(renderScale); }
 
 std::uint64_t DesktopSettings::Version() { return Changes(); }
 

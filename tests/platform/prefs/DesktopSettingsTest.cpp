@@ -26,6 +26,11 @@ TEST_F(DesktopSettingsTest, AnEmptyStoreReadsAsTheDefaults) {
   EXPECT_FLOAT_EQ(settings.sensitivity, 1.0F);
   EXPECT_FALSE(settings.invertY);
   EXPECT_FLOAT_EQ(settings.volume, 1.0F);
+  EXPECT_FLOAT_EQ(settings.effectsVolume, 1.0F);
+  EXPECT_EQ(settings.fieldOfView, 75);
+  EXPECT_TRUE(settings.vsync);
+  EXPECT_FLOAT_EQ(settings.renderScale, 1.0F);
+  EXPECT_FALSE(settings.showFps);
 }
 
 // The keys are spelled out: stores written by earlier builds must keep reading.
@@ -43,6 +48,11 @@ int Read(const DesktopSettings& settings, const std::string& key) {
   if (key == "hunt.settings.fullscreen") return settings.fullscreen ? 1 : 0;
   if (key == "hunt.settings.mouse_sensitivity_percent") return settings.sensitivityPercent();
   if (key == "hunt.settings.invert_y") return settings.invertY ? 1 : 0;
+  if (key == "hunt.settings.effects_volume_percent") return settings.effectsVolumePercent();
+  if (key == "hunt.settings.field_of_view_degrees") return settings.fieldOfView;
+  if (key == "hunt.settings.vsync") return settings.vsync ? 1 : 0;
+  if (key == "hunt.settings.render_scale_percent") return settings.renderScalePercent();
+  if (key == "hunt.settings.show_fps") return settings.showFps ? 1 : 0;
   return settings.volumePercent();
 }
 
@@ -72,7 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"hunt.settings.invert_y", -1, false},
                       RangeCase{"hunt.settings.master_volume_percent", 0, true},
                       RangeCase{"hunt.settings.master_volume_percent", -1, false},
-                      RangeCase{"hunt.settings.master_volume_percent", 101, false}));
+                      RangeCase{"hunt.settings.master_volume_percent", 101, false},
+                      RangeCase{"hunt.settings.effects_volume_percent", 0, true},
+                      RangeCase{"hunt.settings.effects_volume_percent", 101, false},
+                      RangeCase{"hunt.settings.field_of_view_degrees", 60, true},
+                      RangeCase{"hunt.settings.field_of_view_degrees", 59, false},
+                      RangeCase{"hunt.settings.field_of_view_degrees", 110, true},
+                      RangeCase{"hunt.settings.field_of_view_degrees", 111, false},
+                      RangeCase{"hunt.settings.vsync", 0, true},
+                      RangeCase{"hunt.settings.vsync", 2, false},
+                      RangeCase{"hunt.settings.render_scale_percent", 50, true},
+                      RangeCase{"hunt.settings.render_scale_percent", 49, false},
+                      RangeCase{"hunt.settings.render_scale_percent", 100, true},
+                      RangeCase{"hunt.settings.render_scale_percent", 101, false},
+                      RangeCase{"hunt.settings.show_fps", 1, true},
+                      RangeCase{"hunt.settings.show_fps", 3, false}));
 
 TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
   DesktopSettings settings;
@@ -82,6 +106,11 @@ TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
   settings.sensitivity = 2.5F;
   settings.invertY = true;
   settings.volume = 0.3F;
+  settings.effectsVolume = 0.6F;
+  settings.fieldOfView = 90;
+  settings.vsync = false;
+  settings.renderScale = 0.7F;
+  settings.showFps = true;
   settings.Save();
   EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kSensitivity)), 250);
   EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kVolume)), 30);
@@ -92,6 +121,11 @@ TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
   EXPECT_EQ(loaded.sensitivityPercent(), 250);
   EXPECT_TRUE(loaded.invertY);
   EXPECT_EQ(loaded.volumePercent(), 30);
+  EXPECT_EQ(loaded.effectsVolumePercent(), 60);
+  EXPECT_EQ(loaded.fieldOfView, 90);
+  EXPECT_FALSE(loaded.vsync);
+  EXPECT_EQ(loaded.renderScalePercent(), 70);
+  EXPECT_TRUE(loaded.showFps);
 }
 
 TEST_F(DesktopSettingsTest, SingleStoresClampPercentagesToTheirRange) {
@@ -103,6 +137,16 @@ TEST_F(DesktopSettingsTest, SingleStoresClampPercentagesToTheirRange) {
   EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kVolume)), 0);
   DesktopSettings::StoreVolumePercent(110);
   EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kVolume)), 100);
+  DesktopSettings::StoreEffectsVolumePercent(-5);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kEffectsVolume)), 0);
+  DesktopSettings::StoreFieldOfView(30);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kFieldOfView)), 60);
+  DesktopSettings::StoreFieldOfView(150);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kFieldOfView)), 110);
+  DesktopSettings::StoreRenderScalePercent(10);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kRenderScale)), 50);
+  DesktopSettings::StoreRenderScalePercent(120);
+  EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kRenderScale)), 100);
 }
 
 TEST_F(DesktopSettingsTest, EveryStoreMovesTheVersionAndReadsDoNot) {
