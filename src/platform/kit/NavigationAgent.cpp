@@ -103,20 +103,28 @@ glm::vec3 NavigationAgent::NextCorner(const glm::vec3& from) {
 glm::vec3 NavigationAgent::KeepClear(const glm::vec3& from, const glm::vec3& heading) const {
   glm::vec3 push(0.0F);
   if (!surface_) return push;
+  // Where everyone stood, sorted once a frame by the first to ask.
+  AgentGrid& crowd = surface_->crowd();
+  if (crowd.frame != Time::frameCount()) {
+    crowd.frame = Time::frameCount();
+    crowd.Clear();
+    for (const NavigationAgent* agent : surface_->agents()) crowd.Add(agent, agent->lastPosition_, agent->radius);
+    crowd.Sort();
+  }
   const glm::vec3 right(heading.z, 0.0F, -heading.x);
-  for (const NavigationAgent* other : surface_->agents()) {
-    if (other == this) continue;
+  crowd.ForEachNear(from, radius + crowd.widest() + kClearance, [&](const NavigationAgent* other) {
+    if (other == this) return;
     const glm::vec3 there = other->lastPosition_;
     const float reach = radius + other->radius + kClearance;
     const glm::vec3 away(from.x - there.x, 0.0F, from.z - there.z);
     const float distance = glm::length(away);
-    if (distance >= reach || distance < 1e-4F) continue;
+    if (distance >= reach || distance < 1e-4F) return;
     const float weight = (reach - distance) / reach;
     push += away / distance * weight;
     // One standing in the way is passed on the side away from it (the right
     // when dead ahead), so two walkers meeting head-on do not push to a stop.
     if (glm::dot(away, heading) < 0.0F) push += right * (glm::dot(away, right) >= 0.0F ? 2.0F * weight : -2.0F * weight);
-  }
+  });
   return push * speed;
 }
 

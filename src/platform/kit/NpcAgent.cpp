@@ -98,7 +98,7 @@ Animator* NpcAgent::animator() const { return animator_ != nullptr ? animator_ :
 void NpcAgent::OnEnable() {
   navigation_ = GetComponent<NavigationAgent>();
   animator_ = GetComponent<Animator>();
-  if (!player) player = Object::FindObjectOfType<PlayerController>();
+  if (!player) player = PlayerController::Enabled();
   home_ = transform().position();
   // Stagger the senses so a crowd does not look all in the same frame.
   senseTimer_ = Random::Range(0.0F, kSenseInterval);

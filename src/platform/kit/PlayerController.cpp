@@ -40,7 +40,22 @@ IPickup* PickupOn(GameObject& object) {
   return nullptr;
 }
 
+// Enabled players, newest last.
+std::vector<PlayerController*>& EnabledPlayers() {
+  static std::vector<PlayerController*> players;
+  return players;
+}
+
 }  // namespace
+
+PlayerController* PlayerController::Enabled() {
+  const auto& players = EnabledPlayers();
+  return players.empty() ? nullptr : players.back();
+}
+
+void PlayerController::OnEnable() { EnabledPlayers().push_back(this); }
+
+void PlayerController::OnDisable() { std::erase(EnabledPlayers(), this); }
 
 template <typename Call>
 void PlayerController::Tell(Call call) {

@@ -96,7 +96,12 @@ class PlayerController : public Behaviour {
     return nullptr;
   }
 
+  // The player enabled last, or nullptr: what characters hunt when not told whom.
+  static PlayerController* Enabled();
+
   // Lifecycle.
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
   // The HUD's part of the frame, after everything moved and fired: reticle,

@@ -121,11 +121,17 @@ const NavMesh* NavMeshSurface::navMesh() const {
   return mesh_.get();
 }
 
+// The crowd's grid is sorted again at the next look once one joins or leaves,
+// so it never holds one that is gone.
 void NavMeshSurface::Join(NavigationAgent& agent) {
   if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+  crowd_.frame = -1;
 }
 
-void NavMeshSurface::Leave(NavigationAgent& agent) { std::erase(agents_, &agent); }
+void NavMeshSurface::Leave(NavigationAgent& agent) {
+  std::erase(agents_, &agent);
+  crowd_.frame = -1;
+}
 
 void NavMeshSurface::OnEnable() { EnabledSurfaces().push_back(this); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/nav/AgentGrid.h"
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMesh.h"
 
@@ -35,6 +36,8 @@ class NavMeshSurface : public Behaviour {
   void Join(NavigationAgent& agent);
   void Leave(NavigationAgent& agent);
   const std::vector<NavigationAgent*>& agents() const { return agents_; }
+  // Where they stood, for finding those near one; the agents keep it sorted.
+  AgentGrid& crowd() { return crowd_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,6 +46,7 @@ class NavMeshSurface : public Behaviour {
   mutable std::shared_future<std::shared_ptr<const NavMesh>> pending_;
   mutable std::shared_ptr<const NavMesh> mesh_;
   std::vector<NavigationAgent*> agents_;
+  AgentGrid crowd_;
 };
 
 }  // namespace platform

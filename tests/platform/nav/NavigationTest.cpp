@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "platform/kit/NavigationAgent.h"
 #include "platform/kit/NpcAgent.h"
 #include "platform/kit/PlayerController.h"
+#include "platform/nav/AgentGrid.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -231,6 +233,41 @@ TEST(NavMesh, StepsFromANotedPolygonMatchStepsThatLookForIt) {
   EXPECT_GT(at.z, -2.5F);
   EXPECT_GT(at.x, 5.0F);
   EXPECT_FALSE(w.ground.InsideRock(at));
+}
+
+// Walkers look for those near them in a grid of cells: every one within
+// reach must be found, across cell borders and on either side of zero.
+TEST(AgentGrid, FindsEveryWalkerWithinReachWhereverTheCellsSplitThem) {
+  platform::AgentGrid grid;
+  std::vector<glm::vec3> placed;
+  for (int i = 0; i < 400; ++i) {
+    // A spiral over the cells around the origin, some on cell borders.
+    const float angle = 0.7F * static_cast<float>(i);
+    const float out = 0.05F * static_cast<float>(i);
+    placed.emplace_back(std::cos(angle) * out, 0.0F, std::sin(angle) * out);
+    if (i % 10 == 0) placed.back().x = std::round(placed.back().x / platform::AgentGrid::kCell) * platform::AgentGrid::kCell;
+  }
+  // The grid only hands back the walkers' addresses: stand-in addresses do.
+  std::vector<char> walkers(placed.size());
+  std::map<const platform::NavigationAgent*, std::size_t> index;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const auto* walker = reinterpret_cast<const platform::NavigationAgent*>(&walkers[i]);
+    index[walker] = i;
+    grid.Add(walker, placed[i], 0.5F);
+  }
+  grid.Sort();
+  EXPECT_EQ(grid.widest(), 0.5F);
+  for (const glm::vec3 at : {glm::vec3(0.0F), glm::vec3(-2.0F, 0.0F, 3.9F), glm::vec3(7.3F, 0.0F, -6.1F)}) {
+    for (const float reach : {0.5F, 1.6F, 4.0F}) {
+      std::vector<bool> seen(placed.size(), false);
+      grid.ForEachNear(at, reach, [&](const platform::NavigationAgent* agent) { seen[index.at(agent)] = true; });
+      for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (Flat(placed[i], at) <= reach) {
+          EXPECT_TRUE(seen[i]) << "walker " << i << " missed from " << at.x << ", " << at.z;
+        }
+      }
+    }
+  }
 }
 
 TEST(Navigation, WithoutASurfaceAWalkerGoesStraight) {
