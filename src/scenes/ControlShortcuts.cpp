@@ -101,7 +101,7 @@ bool ControlShortcuts::Playing() {
   for (const auto* dialog : {&hud->pauseDialog, &hud->levelsStartDialog, &hud->gameOverDialog, &hud->levelCompleteDialog, &hud->loading}) {
     if (Active(*dialog)) return false;
   }
-  return platform::Object::FindObjectOfType<game::SettingsPanel>() == nullptr;
+  return !game::SettingsPanel::AnyShown();
 }
 
 void ControlShortcuts::ReadInput() {

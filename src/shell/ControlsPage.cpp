@@ -1,6 +1,8 @@
 #include "shell/ControlsPage.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/input/Controls.h"
@@ -27,14 +29,23 @@ KeyCode KeyDownNow() {
   return KeyCode::None;
 }
 
+// The pages shown: asked every frame, so kept as they come and go.
+std::vector<const ControlsPage*>& ShownPages() {
+  static std::vector<const ControlsPage*> pages;
+  return pages;
+}
+
 }  // namespace
 
 bool ControlsPage::AnyWaiting() {
-  const auto* page = platform::Object::FindObjectOfType<ControlsPage>();
-  return page != nullptr && page->waiting();
+  const auto& pages = ShownPages();
+  return std::any_of(pages.begin(), pages.end(), [](const ControlsPage* page) { return page->waiting(); });
 }
 
+void ControlsPage::OnDisable() { std::erase(ShownPages(), this); }
+
 void ControlsPage::OnEnable() {
+  ShownPages().push_back(this);
   page_ = 0;
   StopWaiting();
   Say("");

@@ -37,6 +37,7 @@ class ControlsPage : public platform::Behaviour {
 
   // Back to the first page, nothing awaited, no message.
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   // Bound to the buttons.

@@ -26,7 +26,18 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 
 }  // namespace
 
+namespace {
+
+int shownPanels = 0;
+
+}  // namespace
+
+bool SettingsPanel::AnyShown() { return shownPanels > 0; }
+
+void SettingsPanel::OnDisable() { --shownPanels; }
+
 void SettingsPanel::OnEnable() {
+  ++shownPanels;
   ShowOptions();
   ShowState();
 }

@@ -37,7 +37,11 @@ class SettingsPanel : public platform::Behaviour {
   platform::Ref<platform::GameObject> options;
   platform::Ref<platform::GameObject> controls;
 
+  // Whether a settings panel is shown (asked every frame by the shortcut keys).
+  static bool AnyShown();
+
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   // Bound to the buttons.

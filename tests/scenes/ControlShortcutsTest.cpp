@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
+#include "shell/ControlsPage.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -51,6 +52,27 @@ TEST(ControlShortcutsPlaying, HoldsWithTheHudUpAndNoDialogAndEndsWithEachDialog)
     (*dialog)->SetActive(false);
     EXPECT_TRUE(scenes::ControlShortcuts::Playing()) << (*dialog)->name();
   }
+}
+
+// The settings panel and its controls page note themselves as they are shown
+// and hidden; play holds only while neither is up, and a key awaited by the
+// controls page is no shortcut.
+TEST(ControlShortcutsPlaying, EndsWhileTheSettingsPanelIsShownAndTheControlsPageWaitsOnlyWhileShown) {
+  GameScene scene;
+  CloseStartDialog();
+  platform::GameObject* panel = scene.t.engine.FindPath("Canvas/SettingsPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  EXPECT_FALSE(scenes::ControlShortcuts::Playing());
+  EXPECT_FALSE(game::ControlsPage::AnyWaiting());
+  auto* page = panel->GetComponentInChildren<game::ControlsPage>(true);
+  ASSERT_NE(page, nullptr);
+  page->gameObject().SetActive(true);
+  page->Choose(0);
+  EXPECT_TRUE(game::ControlsPage::AnyWaiting());
+  panel->SetActive(false);
+  EXPECT_FALSE(game::ControlsPage::AnyWaiting());
+  EXPECT_TRUE(scenes::ControlShortcuts::Playing());
 }
 
 TEST(ControlShortcutsPlaying, EndsWhenTheHudIsHiddenOrDestroyedAndFollowsTheNextScenesHud) {
