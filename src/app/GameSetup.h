@@ -8,6 +8,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/input/Controls.h"
 #include "scenes/CameraButtonArt.h"
+#include "scenes/IconArt.h"
 #include "scenes/GameControls.h"
 
 namespace app {
@@ -28,6 +29,7 @@ struct GameSetup {
     platform::AppIdentity::Install(Identity());
     platform::Controls::UseGameRows(scenes::GameControls::Rows());
     scenes::CameraButtonArt::Add();
+    scenes::IconArt::Add();
   }
 };
 

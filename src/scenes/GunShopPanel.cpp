@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
+#include "scenes/IconArt.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -120,7 +121,11 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   shop.clicksound = platform::AudioClip::Named("click", 0.1F);
   // Below the small banner at the top of the screen.
   UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {800, 70}), "Gun Shop", 52);
-  shop.totalCash = &UiBuilder::Label(panel, "Cash", UiBuilder::At({0.0F, 1.0F}, {200, -100}, {360, 60}), "0", 36);
+  // The cash with its note just before it.
+  UiBuilder::Icon(panel, "CashIcon", UiBuilder::At({0.0F, 1.0F}, {56, -100}, {56, 56}), IconArt::kCash,
+                  UiTheme::kCashGreen);
+  shop.totalCash = &UiBuilder::Label(panel, "Cash", UiBuilder::At({0.0F, 1.0F}, {220, -100}, {240, 60}), "0", 36);
+  shop.totalCash->alignment = platform::Text::Alignment::Left;
 
   platform::GameObject& controls = UiBuilder::Panel(panel, "Controls", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   shop.mainCanvas = &controls.AddComponent<platform::CanvasGroup>();

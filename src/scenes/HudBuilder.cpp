@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSounds.h"
+#include "scenes/IconArt.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -54,8 +55,11 @@ void SoundOnShow(platform::GameObject& dialog, const char* clip) {
   source.playOnEnable = true;
 }
 
-platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec2 anchor, const char* caption) {
+// A captioned value in a plate; a tool's counter has the tool's icon at its left.
+platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec2 anchor, const char* caption,
+                        const char* icon = nullptr) {
   platform::GameObject& box = UiBuilder::Panel(parent, name, UiBuilder::At(anchor, {0, 0}, {200, 60}), UiTheme::Role::Badge).gameObject();
+  if (icon != nullptr) UiBuilder::Icon(box, "Icon", UiBuilder::At({0.0F, 0.5F}, {30, 0}, {40, 40}), icon, UiTheme::kIcon);
   UiBuilder::Label(box, "Caption", UiBuilder::At({0.5F, 0.8F}, {0, 0}, {200, 24}), caption, 18);
   return UiBuilder::Label(box, "Value", UiBuilder::At({0.5F, 0.35F}, {0, 0}, {200, 36}), "0", 30);
 }
@@ -115,9 +119,9 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, kTopRow}, "Headshots");
   hud.hudTimeText = &Readout(bar, "Time", {0.56F, kTopRow}, "Time");
   hud.ammoText = &Readout(bar, "Ammo", {0.9F, 0.08F}, "Ammo");
-  hud.cameraText = &Readout(bar, "Cameras", {0.1F, 0.08F}, "Cameras");
-  hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat");
-  hud.trapText = &Readout(bar, "Traps", {0.42F, 0.08F}, "Traps");
+  hud.cameraText = &Readout(bar, "Cameras", {0.1F, 0.08F}, "Cameras", IconArt::kCamera);
+  hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat", IconArt::kMeat);
+  hud.trapText = &Readout(bar, "Traps", {0.42F, 0.08F}, "Traps", IconArt::kTrap);
   // Right of the tool buttons, so neither covers the other.
   UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), UiTheme::Role::Track);
   platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
@@ -125,8 +129,8 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   hud.playerHealth = &health;
   platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, kTopRow}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
   for (int i = 0; i < 3; ++i) {
-    auto& star = UiBuilder::Panel(stars, "Star_" + std::to_string(i), UiBuilder::At({0.2F + 0.3F * static_cast<float>(i), 0.5F}, {0, 0}, {60, 60}),
-                                  {1.0F, 0.85F, 0.1F, 1.0F});
+    auto& star = UiBuilder::Icon(stars, "Star_" + std::to_string(i), UiBuilder::At({0.2F + 0.3F * static_cast<float>(i), 0.5F}, {0, 0}, {60, 60}),
+                                 IconArt::kStar, UiTheme::kGold);
     hud.hudLevelStar.emplace_back(&star.gameObject());
   }
   // The reticle itself is drawn from the player's state; this marks its place for the camera views.

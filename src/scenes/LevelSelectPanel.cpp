@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "scenes/GameContent.h"
+#include "scenes/IconArt.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kStars = 3;
 constexpr int kColumns = 5;
-const glm::vec4 kStarColor{1.0F, 0.85F, 0.1F, 1.0F};
 
 void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSelectActions& actions) {
   const int column = levelNo % kColumns;
@@ -28,18 +28,21 @@ void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSele
   level.levelTxt = &UiBuilder::Label(object, "Number", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {180, 70}), "", 48);
   level.levelTimeText = &UiBuilder::Label(object, "Time", UiBuilder::At({0.5F, 0.15F}, {0, 0}, {180, 40}), "--:--", 24);
   platform::GameObject& stars =
-      UiBuilder::Panel(object, "Stars", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {180, 40}), {0, 0, 0, 0.3F}).gameObject();
+      UiBuilder::Panel(object, "Stars", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {180, 48}), UiTheme::Role::Badge).gameObject();
   for (int i = 0; i < kStars; ++i) {
-    auto& star = UiBuilder::Panel(stars, "Star_" + std::to_string(i),
-                                  UiBuilder::At({0.5F, 0.5F}, {-50.0F + 50.0F * static_cast<float>(i), 0}, {36, 36}),
-                                  kStarColor);
+    const UiBuilder::Place slot = UiBuilder::At({0.5F, 0.5F}, {-50.0F + 50.0F * static_cast<float>(i), 0}, {42, 42});
+    // An unlit star under each, so a level won with fewer stars shows the ones missing.
+    UiBuilder::Icon(stars, "Slot_" + std::to_string(i), slot, IconArt::kStar, UiTheme::kUnlit);
+    auto& star = UiBuilder::Icon(stars, "Star_" + std::to_string(i), slot, IconArt::kStar, UiTheme::kGold);
     star.gameObject().SetActive(false);
     level.star.emplace_back(&star.gameObject());
   }
   // Unlit until a win is stored; a locked level keeps them so.
   stars.SetActive(false);
   level.starPanel = &stars;
-  level.levelLock = &UiBuilder::Panel(object, "Lock", UiBuilder::Fill(), UiTheme::Role::Lock).gameObject();
+  platform::GameObject& lock = UiBuilder::Panel(object, "Lock", UiBuilder::Fill(), UiTheme::Role::Lock).gameObject();
+  UiBuilder::Icon(lock, "Icon", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {72, 72}), IconArt::kLock, UiTheme::kIcon);
+  level.levelLock = &lock;
   platform::Ref<game::Game_ManagerssL> ref(&level);
   const auto loadingOn = actions.loadingOn;
   button.AddListener([ref, loadingOn] {

@@ -13,6 +13,7 @@
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GunShopPanel.h"
+#include "scenes/IconArt.h"
 #include "scenes/LevelSelectPanel.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/MenuDialogs.h"
@@ -75,7 +76,11 @@ void BuildLevelRow(platform::GameObject& mainMenu, game::Menu_Managerss& menu, i
                                      std::to_string(i + 1), [ref, i] {
                                        if (ref) ref->OnClickPlay(i);
                                      });
-    UiBuilder::Panel(button.gameObject(), "_lock", UiBuilder::Fill(), UiTheme::Role::Lock);
+    platform::GameObject& lock =
+        UiBuilder::Panel(button.gameObject(), "_lock", UiBuilder::Fill(), UiTheme::Role::Lock).gameObject();
+    // In the corner, so the level's number still reads.
+    UiBuilder::Icon(lock, "Icon", UiBuilder::At({1.0F, 0.0F}, {-20, 20}, {32, 32}), IconArt::kLock,
+                    UiTheme::kIcon);
     menu.Levels.emplace_back(&button);
   }
 }

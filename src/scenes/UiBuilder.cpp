@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSounds.h"
 
@@ -36,6 +37,14 @@ platform::Image& UiBuilder::Panel(platform::GameObject& parent, std::string name
                                   UiTheme::Role role) {
   auto& image = Panel(parent, std::move(name), place, glm::vec4(0.0F));
   UiTheme::Apply(role, image);
+  return image;
+}
+
+platform::Image& UiBuilder::Icon(platform::GameObject& parent, std::string name, const Place& place, const char* art,
+                                 const glm::vec4& color) {
+  auto& image = Panel(parent, std::move(name), place, color);
+  image.sprite = std::make_shared<platform::Sprite>(art);
+  image.raycastTarget = false;
   return image;
 }
 

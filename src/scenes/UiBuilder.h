@@ -37,6 +37,9 @@ class UiBuilder {
                                 const glm::vec4& color);
   // A panel in the look the theme gives its role.
   static platform::Image& Panel(platform::GameObject& parent, std::string name, const Place& place, UiTheme::Role role);
+  // One of the game's drawn icons (SpriteArt's names), tinted; it takes no clicks.
+  static platform::Image& Icon(platform::GameObject& parent, std::string name, const Place& place, const char* art,
+                               const glm::vec4& color);
   static platform::Text& Label(platform::GameObject& parent, std::string name, const Place& place,
                                std::string_view text, int fontSize);
   static platform::Button& Button(platform::GameObject& parent, std::string name, const Place& place,

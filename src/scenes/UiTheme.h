@@ -42,6 +42,7 @@ class UiTheme {
   static constexpr glm::vec4 kGold{1.0F, 0.82F, 0.2F, 1.0F};
   static constexpr glm::vec4 kUnlit{0.3F, 0.3F, 0.32F, 0.9F};
   static constexpr glm::vec4 kIcon{0.95F, 0.95F, 0.9F, 1.0F};
+  static constexpr glm::vec4 kCashGreen{0.45F, 0.85F, 0.4F, 1.0F};
 };
 
 }  // namespace scenes

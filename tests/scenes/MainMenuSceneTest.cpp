@@ -13,6 +13,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "progress/PrefsManager.h"
@@ -64,6 +66,34 @@ TEST_F(MainMenuSceneTest, OpensOnTheMainMenuWithOneEntryPerGunAndOneButtonPerLev
   EXPECT_NE(Find("Canvas/GunSelection/Controls/Entries/Gun_" + std::to_string(guns.size() - 1)), nullptr);
   EXPECT_NE(Find("Canvas/LevelSelection/Levels/Level_" + std::to_string(levels.size() - 1)), nullptr);
   EXPECT_NE(Find("Canvas/MainMenu/LevelRow/Level_" + std::to_string(levels.size() - 1) + "/_lock"), nullptr);
+}
+
+// What the level selection draws: a padlock over a locked level, star shapes lit for the stars won.
+TEST_F(MainMenuSceneTest, LevelSelectionShowsPadlocksOnLockedLevelsAndStarShapesForStarsWon) {
+  game::PrefsManager::setLevelCompleteStatus(0, game::PrefsManager::completed);
+  game::PrefsManager::setLevelsStars(0, 2);
+  game::PrefsManager::setCurrentLevelStatus(1, game::PrefsManager::unLocked);
+  ASSERT_TRUE(Click("Canvas/MainMenu/PlayButton"));
+  ASSERT_TRUE(Click("Canvas/GunSelection/Controls/Entries/Gun_1/PlayButton"));
+  ASSERT_TRUE(Active("Canvas/LevelSelection"));
+  const auto art = [this](std::string_view path) {
+    const platform::GameObject* object = Find(path);
+    const auto* image = object != nullptr ? object->GetComponent<platform::Image>() : nullptr;
+    return image != nullptr && image->sprite ? image->sprite->name() : std::string("(none)");
+  };
+
+  for (const char* open : {"Level_0", "Level_1"}) EXPECT_FALSE(Active(std::string("Canvas/LevelSelection/Levels/") + open + "/Lock"));
+  EXPECT_TRUE(Active("Canvas/LevelSelection/Levels/Level_2/Lock/Icon"));
+  EXPECT_EQ(art("Canvas/LevelSelection/Levels/Level_2/Lock/Icon"), "Lock");
+  EXPECT_EQ(art("Canvas/MainMenu/LevelRow/Level_2/_lock/Icon"), "Lock");
+  const std::string stars = "Canvas/LevelSelection/Levels/Level_0/Stars/";
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(art(stars + "Star_" + std::to_string(i)), "Star");
+    EXPECT_EQ(Active(stars + "Star_" + std::to_string(i)), i < 2);
+    EXPECT_TRUE(Active(stars + "Slot_" + std::to_string(i)));
+  }
+  EXPECT_FALSE(Active("Canvas/LevelSelection/Levels/Level_1/Stars"));
 }
 
 TEST_F(MainMenuSceneTest, ThePlayerWalksFromTheMenuThroughTheShopIntoTheFirstLevel) {
