@@ -32,6 +32,7 @@ namespace {
 constexpr std::int64_t kFramesBetweenActions = 30;
 // How often the bot looks around for the nearest monster.
 constexpr std::int64_t kFramesBetweenTargets = 20;
+constexpr std::int64_t kFramesBetweenReports = 10;
 constexpr float kTurnPerFrame = 2.5F;  // degrees, like a thumb on the screen
 constexpr float kFireCone = 1.0F;  // degrees off the aim that still fires
 constexpr float kShootingDistance = 30.0F;
@@ -121,7 +122,8 @@ void Autoplay::PlayGame() {
   visitedGame_ = true;
   const bool won = platform::SceneQuery::IsActive(engine_, "Canvas/LevelCompleteDialog");
   const bool lost = platform::SceneQuery::IsActive(engine_, "Canvas/GameOverDialog");
-  if (playing_) ReportEvents();
+  // Kills and cleared waves are told a few times a second, and once more as the level ends.
+  if (playing_ && (won || lost || engine_.frameCount() % kFramesBetweenReports == 0)) ReportEvents();
   if ((won || lost) && !outcomeReported_) ReportOutcome(won);
   if (playing_ && !won && !lost) {
     Hunt();
