@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -92,6 +93,10 @@ DesktopRunner::Figures DesktopRunner::figures() const {
 
 platform::GlWindow* DesktopRunner::window() { return &parts_->window; }
 
+DesktopRunner::Shown DesktopRunner::shown() const {
+  return {parts_->renderer.lastWorldSize(), parts_->audio.masterVolume(), parts_->audio.effectsVolume(), fpsText_};
+}
+
 bool DesktopRunner::Open() {
   settings_ = platform::DesktopSettings::Load();
   settingsVersion_ = platform::DesktopSettings::Version();
@@ -99,7 +104,7 @@ bool DesktopRunner::Open() {
   window.title = platform::AppIdentity::Current().displayName;
   window.size = {settings_.windowWidth, settings_.windowHeight};
   window.fullscreen = settings_.fullscreen;
-  window.vsync = !options_.fixedStep;
+  window.vsync = settings_.vsync;
   window.api = options_.glApi;
   if (!parts_->window.Open(window)) return false;
   drawNothing_ = DrawNothingAsked();
@@ -150,6 +155,7 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   parts_->audio.SetMuted(options_.soundsOn && !options_.soundsOn());
   const platform::Camera* camera = platform::GlWorldRenderer::ViewCamera();
   parts_->audio.Update(camera);
+  CountFrameRate(now);
   if (drawNothing_) {
     parts_->window.Clear({0.0F, 0.0F, 0.0F, 1.0F});
   } else {
@@ -286,6 +292,29 @@ void DesktopRunner::ApplySettingsChanges() {
 void DesktopRunner::ApplyPlayerSettings() {
   parts_->input.SetOptions({settings_.sensitivity, settings_.invertY});
   parts_->audio.SetMasterVolume(settings_.volume);
+  parts_->audio.SetEffectsVolume(settings_.effectsVolume);
+  parts_->renderer.SetRenderScale(settings_.renderScale);
+  if (parts_->window.vsync() != settings_.vsync) parts_->window.SetVsync(settings_.vsync);
+  if (!settings_.showFps) {
+    fpsText_.clear();
+    fpsSince_ = -1.0;
+    fpsFrames_ = 0;
+    parts_->renderer.SetCornerText("");
+  }
+}
+
+// The readout shows frames presented per second of real time, counted over half a second.
+void DesktopRunner::CountFrameRate(double now) {
+  if (!settings_.showFps) return;
+  if (fpsSince_ < 0.0) fpsSince_ = now;
+  ++fpsFrames_;
+  const double elapsed = now - fpsSince_;
+  if (elapsed < kFpsWindowSeconds && !fpsText_.empty()) return;
+  const long fps = elapsed > 0.0 ? std::lround(static_cast<double>(fpsFrames_) / elapsed) : 0;
+  fpsText_ = std::to_string(fps) + " FPS";
+  parts_->renderer.SetCornerText(fpsText_);
+  fpsFrames_ = 0;
+  fpsSince_ = now;
 }
 
 // Only the window's own settings: the player's others stay as the panel stored them.

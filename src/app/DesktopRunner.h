@@ -12,15 +12,19 @@
 // Clicks go to the sandbox ad's close control first, then to the UI; while
 // the player plays (no dialog up, the free-cursor key not held) the mouse is
 // captured for looking and firing; fingers work the on-screen touch controls,
-// which show while the last input was touch. The player's settings are
-// applied when the window opens and again whenever they change (the settings
-// panel, F11), without a restart. For the benchmarks, <environment prefix>DRAW_NOTHING=1
+// which show while the last input was touch. The player's settings (look
+// sensitivity and invert-Y, master and effects volume, vsync, render scale,
+// the FPS readout, fullscreen) are applied when the window opens and again
+// whenever they change (the settings panel, F11), without a restart. For the benchmarks, <environment prefix>DRAW_NOTHING=1
 // makes every frame only clear and present, as a blank window does.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
 
 #include "app/Runner.h"
 #include "platform/audio/SoundRecipe.h"
@@ -40,7 +44,7 @@ namespace app {
 class DesktopRunner final : public Runner {
  public:
   struct Options {
-    bool fixedStep = false;          // 1/60 s per frame and no vsync
+    bool fixedStep = false;          // 1/60 s per frame
     std::filesystem::path dataDir;  // the game's data folder (the UI font)
     platform::GlWindow::Api glApi = platform::GlWindow::Api::kAuto;
     platform::SoundRecipes sounds;  // what the game's sounds are made from
@@ -62,6 +66,7 @@ class DesktopRunner final : public Runner {
   // Draws the current state again and saves it as a PNG.
   bool Screenshot(const std::filesystem::path& path) override;
   platform::GlWindow* window() override;
+  const DesktopRunner* desktop() const override { return this; }
 
   // Figures of the run so far, for the log and the benchmarks.
   struct Figures {
@@ -72,6 +77,15 @@ class DesktopRunner final : public Runner {
     long peakMemoryKb = 0;
   };
   Figures figures() const;
+
+  // What the player's settings made of the last frame, for window tests.
+  struct Shown {
+    glm::ivec2 worldSize{0};  // the world's framebuffer; zero when no world showed
+    float masterVolume = 1.0F;
+    float effectsVolume = 1.0F;
+    std::string fpsText;  // the readout in the corner; empty when it is off
+  };
+  Shown shown() const;
 
  private:
   struct Parts;
@@ -85,6 +99,7 @@ class DesktopRunner final : public Runner {
   void ApplySettingsChanges();
   void ApplyPlayerSettings();
   void SaveWindowSettings();
+  void CountFrameRate(double now);
   void ShowTouchControls();  // into the HUD overlay, while the player plays by touch
   void Draw(const platform::Camera* camera);
 
@@ -99,6 +114,10 @@ class DesktopRunner final : public Runner {
   bool wasPlaying_ = false;
   bool drawNothing_ = false;  // <prefix>DRAW_NOTHING=1: frames only cleared and presented
   Figures figures_;
+  static constexpr double kFpsWindowSeconds = 0.5;
+  double fpsSince_ = -1.0;
+  long fpsFrames_ = 0;
+  std::string fpsText_;
 };
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #include "app/DesktopScriptCommands.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -9,6 +11,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "app/DesktopRunner.h"
 #include "platform/input/SdlEventInjector.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/script/SceneQuery.h"
@@ -83,6 +86,10 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
       Row("pointer hover", "pointer hover X Y|PATH", &Self::Hover),
       Row("pointer hold", "pointer hold X Y|PATH", &Self::Hold),
       Row("expect window size", "expect window size W H", &Self::ExpectSize),
+      Row("expect world size", "expect world size W H", &Self::ExpectWorldSize),
+      Row("expect vsync on|off", "expect vsync on|off", &Self::ExpectVsync),
+      Row("expect volume master|effects", "expect volume master|effects PERCENT", &Self::ExpectVolume),
+      Row("expect fps shown|hidden", "expect fps shown|hidden", &Self::ExpectFps),
       Row("window minimize|restore", "window minimize|restore", &Self::Minimize),
       Row("send key", "send key NAME down|up|tap", &Self::SendKey),
       Row("send mouse", "send mouse DX DY", &Self::SendMouse),
@@ -96,7 +103,7 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
   // Without a window each of them says why instead of doing nothing.
   for (platform::ScriptCommand& row : rows) {
     row.handler = [this, handler = std::move(row.handler)](const Words& words, std::string& reason) {
-      if (window_ != nullptr) return handler(words, reason);
+      if (window_ != nullptr && desktop_ != nullptr) return handler(words, reason);
       reason = "needs the window; this run is headless";
       return false;
     };
@@ -177,6 +184,42 @@ bool DesktopScriptCommands::ExpectSize(const Words& words, std::string& reason) 
   const glm::ivec2 size = window_->size();
   if (size == expected) return true;
   reason = "the window is " + std::to_string(size.x) + "x" + std::to_string(size.y);
+  return false;
+}
+
+bool DesktopScriptCommands::ExpectWorldSize(const Words& words, std::string& reason) {
+  glm::ivec2 expected;
+  if (words.size() != 5 || !ParseSize(words[3], words[4], expected)) return false;
+  const glm::ivec2 size = desktop_->shown().worldSize;
+  if (size == expected) return true;
+  reason = "the world was drawn at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+  return false;
+}
+
+bool DesktopScriptCommands::ExpectVsync(const Words& words, std::string& reason) {
+  if (words.size() != 3) return false;
+  const bool on = window_->vsync();
+  if (on == (words[2] == "on")) return true;
+  reason = std::string("vsync is ") + (on ? "on" : "off");
+  return false;
+}
+
+bool DesktopScriptCommands::ExpectVolume(const Words& words, std::string& reason) {
+  int percent = 0;
+  if (words.size() != 4 || !ScriptWords::ParseInt(words[3], percent)) return false;
+  const DesktopRunner::Shown shown = desktop_->shown();
+  const float volume = words[2] == "master" ? shown.masterVolume : shown.effectsVolume;
+  const int actual = static_cast<int>(std::lround(volume * 100.0F));
+  if (actual == percent) return true;
+  reason = "the mixer's " + words[2] + " volume is " + std::to_string(actual) + "%";
+  return false;
+}
+
+bool DesktopScriptCommands::ExpectFps(const Words& words, std::string& reason) {
+  if (words.size() != 3) return false;
+  const std::string& text = desktop_->shown().fpsText;
+  if (text.empty() == (words[2] == "hidden")) return true;
+  reason = text.empty() ? "no FPS readout shows" : "the FPS readout shows \"" + text + "\"";
   return false;
 }
 

@@ -14,6 +14,10 @@
 //   send touch down|move|up FINGER X Y   finger 0..9 at X, Y (fractions of the window)
 //   send touch tap FINGER PATH    the finger lands on and leaves the UI element at PATH, at its centre
 //   expect window size W H        the window is W x H pixels
+//   expect world size W H         the world was last drawn into W x H pixels (the render scale)
+//   expect vsync on|off           what the window last asked of the display driver
+//   expect volume master|effects P   the mixer's volume, in percent
+//   expect fps shown|hidden       the FPS readout in the corner
 // Events go through SDL's queue and reach the game on the next frame. Without
 // a window (a headless run) each of them fails and says why.
 
@@ -28,11 +32,15 @@ class GlWindow;
 }  // namespace platform
 
 namespace app {
+class DesktopRunner;
+}  // namespace app
+
+namespace app {
 
 class DesktopScriptCommands : public platform::ScriptCommands {
  public:
-  // `window`: the run's window, or nullptr for a run without one.
-  explicit DesktopScriptCommands(platform::GlWindow* window) : window_(window) {}
+  // `window`: the run's window, or nullptr for a run without one; `desktop` likewise.
+  DesktopScriptCommands(platform::GlWindow* window, const DesktopRunner* desktop) : window_(window), desktop_(desktop) {}
 
   std::vector<platform::ScriptCommand> Commands() override;
 
@@ -53,10 +61,15 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool SendPadAxis(const Words& words, std::string& reason);
   bool SendApp(const Words& words, std::string& reason);
   bool SendTouch(const Words& words, std::string& reason);
+  bool ExpectWorldSize(const Words& words, std::string& reason);
+  bool ExpectVsync(const Words& words, std::string& reason);
+  bool ExpectVolume(const Words& words, std::string& reason);
+  bool ExpectFps(const Words& words, std::string& reason);
   bool SendTouchTap(const Words& words, std::string& reason);
 
   static constexpr int kLastFinger = 9;
   platform::GlWindow* window_;
+  const DesktopRunner* desktop_;
   std::array<glm::vec2, kLastFinger + 1> fingers_{};  // where each finger was last put
 };
 

@@ -29,7 +29,7 @@ int RunPlan::AutoplayFrameBudget() const {
 }
 
 bool RunPlan::RunScript(platform::Engine& engine, Runner& runner) const {
-  DesktopScriptCommands windowCommands(runner.window());
+  DesktopScriptCommands windowCommands(runner.window(), runner.desktop());
   platform::ScriptConsole* running = nullptr;
   // Once the run has ended (the window closed, a quit signal) the rest of the script is not run.
   platform::ScriptConsole console(

@@ -13,6 +13,8 @@ class GlWindow;
 
 namespace app {
 
+class DesktopRunner;
+
 class Runner {
  public:
   using BeforeFrame = std::function<void()>;
@@ -28,6 +30,8 @@ class Runner {
 
   // The window the run shows, or nullptr for a run without one.
   virtual platform::GlWindow* window() = 0;
+  // The windowed runner itself, for what only it shows; nullptr for other runs.
+  virtual const DesktopRunner* desktop() const { return nullptr; }
 };
 
 }  // namespace app

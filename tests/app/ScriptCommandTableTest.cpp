@@ -55,7 +55,7 @@ TEST(ScriptCommandTable, TheReadmeListsEveryCommandAndNoOther) {
   testsupport::TestEngine t;
   std::ostringstream out;
   platform::ScriptConsole console(t.engine, [&t](int frames) { t.Tick(frames); }, out);
-  app::DesktopScriptCommands window(nullptr);
+  app::DesktopScriptCommands window(nullptr, nullptr);
   console.Extend(window);
 
   const std::vector<std::string> code = console.Usages();

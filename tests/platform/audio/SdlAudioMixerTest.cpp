@@ -61,6 +61,25 @@ TEST(SdlAudioMixer, AMutedMasterStartsNothing) {
   EXPECT_EQ(mixer.voiceCount(), 0U);
 }
 
+// The effects volume sits under the master volume: half of each is a quarter of the loudness.
+TEST(SdlAudioMixer, TheEffectsVolumeScalesUnderTheMaster) {
+  std::vector<float> buffer(2 * 1024);
+  const auto peakAt = [&buffer](float master, float effects) {
+    SdlAudioMixer mixer;
+    mixer.SetMasterVolume(master);
+    mixer.SetEffectsVolume(effects);
+    mixer.Start(At({0, 0, 1}), {}, kRight);
+    std::fill(buffer.begin(), buffer.end(), 0.0F);
+    mixer.Mix(buffer.data(), 1024);
+    return *std::max_element(buffer.begin(), buffer.end());
+  };
+  const float full = peakAt(1.0F, 1.0F);
+  ASSERT_GT(full, 0.01F);
+  EXPECT_NEAR(peakAt(0.5F, 0.5F), full * 0.25F, full * 0.01F);
+  EXPECT_NEAR(peakAt(1.0F, 0.3F), full * 0.3F, full * 0.01F);
+  EXPECT_EQ(peakAt(1.0F, 0.0F), 0.0F);
+}
+
 TEST(SdlAudioMixer, MutingStopsWhatPlaysAndStartsNothingUntilUnmuted) {
   SdlAudioMixer mixer;
   mixer.Start(At({0, 0, 1}), {}, kRight);

@@ -59,6 +59,11 @@ void SdlAudioMixer::SetMasterVolume(float volume) {
   master_ = std::isfinite(volume) ? std::clamp(volume, 0.0F, 1.0F) : 1.0F;
 }
 
+void SdlAudioMixer::SetEffectsVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  effects_ = std::isfinite(volume) ? std::clamp(volume, 0.0F, 1.0F) : 1.0F;
+}
+
 SdlAudioMixer::Gains SdlAudioMixer::GainsFor(const PlayedSound& sound, const glm::vec3& listener,
                                              const glm::vec3& listenerRight, float master) {
   const glm::vec3 offset = sound.position - listener;
@@ -100,7 +105,7 @@ void SdlAudioMixer::Start(const PlayedSound& sound, const glm::vec3& listener, c
   voice.samples = Clip(sound.clip);
   voice.pitch = std::isfinite(sound.pitch) ? std::clamp(sound.pitch, 0.25F, 4.0F) : 1.0F;
   std::lock_guard lock(mutex_);
-  voice.gains = GainsFor(sound, listener, listenerRight, master_);
+  voice.gains = GainsFor(sound, listener, listenerRight, master_ * effects_);
   if (voice.gains.left <= 0.0F && voice.gains.right <= 0.0F) return;
   // The oldest sound gives way when too many play at once.
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());

@@ -37,6 +37,9 @@ class SdlAudioMixer {
   void Close();
   void SetMasterVolume(float volume);
   float masterVolume() const { return master_; }
+  // The game's sound effects under the master volume (every sound the game plays is one).
+  void SetEffectsVolume(float volume);
+  float effectsVolume() const { return effects_; }
   void SetMuted(bool muted);
   bool muted() const { return muted_; }
   // The recipes sounds are made from, by clip name.
@@ -72,6 +75,7 @@ class SdlAudioMixer {
   std::map<std::string, std::shared_ptr<const std::vector<float>>, std::less<>> clips_;
   unsigned device_ = 0;
   float master_ = 1.0F;
+  float effects_ = 1.0F;
   bool muted_ = false;
   std::size_t heard_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/ads/AdDisplay.h"
@@ -51,8 +52,9 @@ void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer
   // A full-screen ad hides the world; it is not drawn underneath.
   const bool adCoversAll = shown && shown->fullScreen.has_value();
   const Camera* camera = adCoversAll ? nullptr : viewCamera;
+  worldSize_ = {0, 0};
   if (camera != nullptr) {
-    stats_ = world_.Draw(*camera, size);
+    DrawWorld(*camera, size);
   } else {
     glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -70,7 +72,29 @@ void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer
   if (overlay.touch) DrawTouchControls(*overlay.touch);
   ui_.DrawScene(layout.Collect(), layout, pointer);
   if (shown) ui_.DrawAds(AdOverlayLayout(*shown, screen), layout.scale());
+  if (!cornerText_.empty()) DrawCornerText(layout.scale());
   ui_.End();
+}
+
+void GlRenderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.5F, 1.0F); }
+
+void GlRenderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
+  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * renderScale_)), glm::ivec2(1));
+  if (scaled == size || !target_.Bind(scaled)) {
+    stats_ = world_.Draw(camera, size);
+    worldSize_ = size;
+    return;
+  }
+  stats_ = world_.Draw(camera, scaled);
+  target_.ScaleOnto(size);
+  worldSize_ = scaled;
+}
+
+void GlRenderer::DrawCornerText(float scale) {
+  const float margin = 8.0F * scale;
+  const UiRect plate{glm::vec2(margin), glm::vec2(margin) + glm::vec2(130.0F, 34.0F) * scale};
+  ui_.Rect(plate, {0.0F, 0.0F, 0.0F, 0.6F});
+  ui_.Label(plate, cornerText_, std::max(14.0F, 22.0F * scale), {1.0F, 1.0F, 0.6F, 1.0F}, Text::Alignment::Center);
 }
 
 void GlRenderer::DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, float scale) {

@@ -6,6 +6,7 @@
 // the window and calls Draw once per frame before presenting.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 #include "platform/render/HudOverlay.h"
 #include "platform/render/gl/GlUiRenderer.h"
 #include "platform/render/gl/GlWorldRenderer.h"
+#include "platform/render/gl/GlWorldTarget.h"
 
 namespace platform {
 
@@ -32,16 +34,29 @@ class GlRenderer {
             const AdDisplay* ads);
   const GlWorldRenderer::Stats& lastStats() const { return stats_; }
 
+  // The world's share of the window's pixels on each side (0.5 .. 1); the UI is always drawn at full size.
+  void SetRenderScale(float scale);
+  // The size the world was last drawn at; zero when no world showed.
+  glm::ivec2 lastWorldSize() const { return worldSize_; }
+  // A small readout in the window's top left corner over everything; empty shows none.
+  void SetCornerText(std::string text) { cornerText_ = std::move(text); }
+
  private:
   void DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, float scale);
   void DrawReticle(const HudOverlay::Reticle& reticle, glm::vec2 centre, float scale);
   void DrawHitMarker(glm::vec2 centre, float scale);
   void DrawDamageDirection(float angle, glm::vec2 centre, float scale);
   void DrawTouchControls(const HudOverlay::TouchControls& touch);
+  void DrawWorld(const Camera& camera, glm::ivec2 size);
+  void DrawCornerText(float scale);
 
   GlWorldRenderer world_;
   GlUiRenderer ui_;
   GlWorldRenderer::Stats stats_;
+  GlWorldTarget target_;
+  float renderScale_ = 1.0F;
+  glm::ivec2 worldSize_{0};
+  std::string cornerText_;
 };
 
 }  // namespace platform

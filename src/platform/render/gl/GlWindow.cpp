@@ -57,7 +57,7 @@ bool GlWindow::Open(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  SetVsync(options.vsync);
   SDL_SetWindowMinimumSize(window_, 640, 360);
   // An ES context's version text already starts with "OpenGL ES".
   Debug::Log(std::string("Window open: ") + (es_ ? "" : "OpenGL ") +
@@ -123,6 +123,14 @@ void GlWindow::SetFullscreen(bool fullscreen) {
   if (window_ == nullptr) return;
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Debug::LogWarning(std::string("Fullscreen could not be changed: ") + SDL_GetError());
+  }
+}
+
+void GlWindow::SetVsync(bool on) {
+  if (window_ == nullptr) return;
+  vsync_ = on;
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
+    Debug::Log(std::string("The display driver did not switch vsync ") + (on ? "on: " : "off: ") + SDL_GetError());
   }
 }
 

@@ -56,6 +56,10 @@ class GlWindow {
   void SetSize(glm::ivec2 size);
   bool fullscreen() const;
   void SetFullscreen(bool fullscreen);
+  // Whether presenting waits for the display (SDL's swap interval). vsync() is what was asked last;
+  // a driver without swap control (a virtual display) refuses it, which is logged.
+  void SetVsync(bool on);
+  bool vsync() const { return vsync_; }
   void SetRelativeMouse(bool relative);
   bool relativeMouse() const { return relative_; }
 
@@ -70,6 +74,7 @@ class GlWindow {
   void* context_ = nullptr;
   bool es_ = false;
   bool relative_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace platform
