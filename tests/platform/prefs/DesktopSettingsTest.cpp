@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/LogCapture.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -97,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"hunt.settings.render_scale_percent", 101, false},
                       RangeCase{"hunt.settings.show_fps", 1, true},
                       RangeCase{"hunt.settings.show_fps", 3, false}));
+
+// A hand-edited store is named with the key, the value and what is used instead.
+TEST_F(DesktopSettingsTest, AValueOutOfRangeIsLogged) {
+  LogCapture log;
+  store.SetInt("hunt.settings.field_of_view_degrees", 300);
+  EXPECT_EQ(DesktopSettings::Load().fieldOfView, 75);
+  EXPECT_TRUE(log.Contains("hunt.settings.field_of_view_degrees holds 300, outside 60..110; 75 is used"));
+}
 
 TEST_F(DesktopSettingsTest, SavedSettingsLoadBackUnderTheirKeys) {
   DesktopSettings settings;
