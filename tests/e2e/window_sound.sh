@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a level in the window under a virtual display with SDL's disk audio
 # driver and checks what reached the "speakers": with the sound switch never
-# touched the recording holds sound; switched off, it is silent.
+# touched the recording holds sound; switched off, it is silent; with the
+# settings' effects volume at 0 (master left at 100 %) it is silent too.
 # Usage: window_sound.sh HUNT SCRIPT WORK_DIR
 set -euo pipefail
 hunt=$1
@@ -39,7 +40,13 @@ play on "$script"
 { echo "set pref string Sounds False"; cat "$script"; } >"$work/off.hunt"
 play off "$work/off.hunt"
 
+# The same level on a store whose effects volume was set to 0 before the window opened.
+printf 'set pref int hunt.settings.effects_volume_percent 0\nsave prefs\nquit\n' >"$work/effects.hunt"
+"$hunt" --headless --script "$work/effects.hunt" --prefs "$work/effects.sqlite3" --log-level warning
+play effects "$script"
+
 on=$(peak "$work/on.raw")
 off=$(peak "$work/off.raw")
-echo "peak with sound on: $on, switched off: $off"
-awk -v on="$on" -v off="$off" 'BEGIN { exit !(on > 0.05 && off == 0) }'
+effects=$(peak "$work/effects.raw")
+echo "peak with sound on: $on, switched off: $off, effects volume 0: $effects"
+awk -v on="$on" -v off="$off" -v effects="$effects" 'BEGIN { exit !(on > 0.05 && off == 0 && effects == 0) }'
