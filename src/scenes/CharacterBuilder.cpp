@@ -13,6 +13,7 @@
 #include "platform/kit/Animator.h"
 #include "platform/kit/BodyAnimator.h"
 #include "platform/kit/CharacterHealth.h"
+#include "platform/kit/GunModels.h"
 #include "platform/kit/GunMotion.h"
 #include "platform/kit/MinimapMarker.h"
 #include "platform/kit/NavigationAgent.h"
@@ -33,6 +34,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameSounds.h"
+#include "scenes/GunLook.h"
 
 namespace scenes {
 namespace {
@@ -225,13 +227,16 @@ platform::GameObject& CharacterBuilder::Player(const std::vector<GunData>& guns)
   rack.currentWeapon = rack.weapons.size() > 1 ? 1 : 0;
 
   platform::GameObject& model = *platform::GameObject::Create("Gun", &weapons);
-  model.transform().SetLocalPosition({0.25F, -0.2F, 0.5F});
-  auto& renderer = model.AddComponent<platform::MeshRenderer>();
-  renderer.mesh = platform::Mesh::Box({0.08F, 0.1F, 0.6F});
-  renderer.color = {0.15F, 0.15F, 0.15F, 1.0F};
+  model.transform().SetLocalPosition({0.22F, -0.2F, 0.42F});
   model.AddComponent<platform::GunMotion>();
+  // A model per gun carried, in slot order; the one in hand shows.
+  platform::GameObject& models = *platform::GameObject::Create("Models", &model);
+  for (const GunData& gun : guns) {
+    GunLook(gun).BuildModel(*platform::GameObject::Create(gun.name, &models));
+  }
+  models.AddComponent<platform::GunModels>();
   platform::GameObject& muzzle = *platform::GameObject::Create("MuzzleFlash", &model);
-  muzzle.transform().SetLocalPosition({0.0F, 0.0F, 0.35F});
+  muzzle.transform().SetLocalPosition({0.0F, 0.015F, guns.empty() ? 0.35F : GunLook(guns.front()).muzzle()});
   auto& flash = muzzle.AddComponent<platform::ParticleSystem>();
   flash.startColor = {1.0F, 0.75F, 0.3F, 1.0F};
   flash.duration = 0.08F;

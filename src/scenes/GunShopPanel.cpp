@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
+#include "scenes/GunLook.h"
 #include "scenes/IconArt.h"
 #include "scenes/UiBuilder.h"
 
@@ -53,6 +54,10 @@ platform::GameObject& BuildEntry(platform::GameObject& parent, int id, const Gun
           .gameObject();
   UiBuilder::Label(entry, "Name", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {800, 60}), gun.name, 44);
   UiBuilder::Label(entry, "Stats", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {860, 50}), StatsLine(gun), 26);
+  // The gun itself, from the side, left of its price and buttons.
+  auto& picture = UiBuilder::Panel(entry, "Picture", UiBuilder::At({0.0F, 0.3F}, {135, 0}, {220, 100}), glm::vec4(0.0F));
+  picture.raycastTarget = false;
+  GunLook(gun).BuildSideView(picture.gameObject(), 220.0F, 100.0F);
   platform::GameObject& price =
       UiBuilder::Panel(entry, "Price", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {360, 50}), UiTheme::Role::Badge).gameObject();
   UiBuilder::Label(price, "Value", UiBuilder::Fill(), std::to_string(gun.price), 30);
