@@ -173,11 +173,11 @@ void NavigationAgent::Update() {
   Face(wish, dt);
   const glm::vec3 start = here;
   here += wish * std::min({distance, speed * dt, wishSpeed * dt});
-  if (mesh != polygonMesh_) {
-    polygonMesh_ = mesh;
-    polygon_ = 0;
+  if (mesh != stepMesh_) {
+    stepMesh_ = mesh;
+    step_ = {};
   }
-  if (mesh != nullptr) here = mesh->MoveAlongSurface(start, here, &polygon_);
+  if (mesh != nullptr) here = mesh->MoveAlongSurface(start, here, &step_);
   here = Walk(start, here, dt);
   velocity_ = (here - start) / dt;
   lastPosition_ = here;

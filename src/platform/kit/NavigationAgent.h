@@ -15,11 +15,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/nav/NavMesh.h"
 
 namespace platform {
 
 class CharacterController;
-class NavMesh;
 class NavMeshSurface;
 
 class NavigationAgent : public Behaviour {
@@ -57,9 +57,9 @@ class NavigationAgent : public Behaviour {
   bool hasDestination_ = false;
   std::vector<glm::vec3> corners_;
   std::size_t corner_ = 0;
-  // Where it stood on the mesh, for the next step.
-  const NavMesh* polygonMesh_ = nullptr;
-  std::uint64_t polygon_ = 0;
+  // Its last step on the mesh, for the next one.
+  const NavMesh* stepMesh_ = nullptr;
+  NavMesh::Step step_;
   glm::vec3 plannedFor_{0.0F};
   float sincePlan_ = 0.0F;
   bool planned_ = false;

@@ -23,6 +23,8 @@ constexpr int kMaxCorners = 128;
 constexpr unsigned short kWalkFlag = 1;
 // How far above or below a point the mesh is looked for.
 constexpr std::array<float, 3> kSearchExtents{1.5F, 3.0F, 1.5F};
+// A walker this close to where its last step ended still stands on that step's polygon.
+constexpr float kSameSpot = 1e-4F;
 
 template <typename T, void (*Free)(T*)>
 struct Freer {
@@ -230,15 +232,18 @@ bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<g
   return true;
 }
 
-glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, std::uint64_t* polygon) const {
+glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, Step* last) const {
   glm::vec3 start = from;
-  dtPolyRef startRef = polygon != nullptr ? static_cast<dtPolyRef>(*polygon) : 0;
-  // Still over the polygon it stood on: there is no nearer one to look for.
-  if (startRef == 0 || !impl_->query->isValidPolyRef(startRef, &impl_->filter) ||
-      dtStatusFailed(impl_->query->getPolyHeight(startRef, &from.x, &start.y))) {
+  dtPolyRef startRef = last != nullptr ? static_cast<dtPolyRef>(last->polygon) : 0;
+  if (startRef != 0 && !impl_->query->isValidPolyRef(startRef, &impl_->filter)) startRef = 0;
+  // Where it ended, or still over the polygon it stood on: there is no nearer one to look for.
+  const float offX = from.x - (last != nullptr ? last->endedAt.x : 0.0F);
+  const float offZ = from.z - (last != nullptr ? last->endedAt.z : 0.0F);
+  const bool stayed = startRef != 0 && offX * offX + offZ * offZ < kSameSpot * kSameSpot;
+  if (!stayed && (startRef == 0 || dtStatusFailed(impl_->query->getPolyHeight(startRef, &from.x, &start.y)))) {
     startRef = impl_->Nearest(from, start);
   }
-  if (polygon != nullptr) *polygon = startRef;
+  if (last != nullptr) *last = Step{startRef, from};
   if (startRef == 0) return to;
   glm::vec3 result = to;
   std::array<dtPolyRef, 16> visited{};
@@ -247,7 +252,7 @@ glm::vec3 NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, 
                                                     visited.data(), &visitedCount, static_cast<int>(visited.size())))) {
     return to;
   }
-  if (polygon != nullptr && visitedCount > 0) *polygon = visited[static_cast<std::size_t>(visitedCount - 1)];
+  if (last != nullptr && visitedCount > 0) *last = Step{visited[static_cast<std::size_t>(visitedCount - 1)], result};
   return {result.x, to.y, result.z};
 }
 

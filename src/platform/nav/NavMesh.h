@@ -34,11 +34,17 @@ class NavMesh {
   // Corners from `from` to `to` (the last one is `to`, or the nearest point on
   // the mesh to it when it cannot be reached). False when either end is off the mesh.
   bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
+  // A walker's note of its last step on the mesh: the polygon it ended on and where.
+  struct Step {
+    std::uint64_t polygon = 0;
+    glm::vec3 endedAt{0.0F};
+  };
+
   // Where a walker at `from` heading for `to` ends up when it keeps to the
-  // mesh; `to` itself when `from` is not on the mesh. `polygon`, when given,
-  // is the walker's own note of the polygon it stood on (0 at first): a
-  // walker still on it is not looked for again.
-  glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, std::uint64_t* polygon = nullptr) const;
+  // mesh; `to` itself when `from` is not on the mesh. With the walker's note
+  // (empty at first), one that stands where it ended, or still over that
+  // polygon, is not looked for again.
+  glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, Step* last = nullptr) const;
   bool IsOnMesh(const glm::vec3& point) const;
   int polygonCount() const;
 

@@ -265,23 +265,6 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
-  // World position and rotation by quaternions down the parent chain: far
-  // cheaper than the matrices, and colliders need no shear.
-  static void WorldPose(const Transform& transform, glm::vec3& position, glm::quat& rotation) {
-    std::array<const Transform*, 16> chain{};
-    std::size_t depth = 0;
-    for (const Transform* at = &transform; at != nullptr && depth < chain.size(); at = at->parent()) chain[depth++] = at;
-    position = glm::vec3(0.0F);
-    rotation = glm::quat(1.0F, 0.0F, 0.0F, 0.0F);
-    glm::vec3 scale(1.0F);
-    while (depth > 0) {
-      const Transform* at = chain[--depth];
-      position += rotation * (scale * at->localPosition());
-      rotation = rotation * at->localRotation();
-      scale *= at->localScale();
-    }
-  }
-
   // Collisions report the speeds before the solver stopped the bodies.
   void RememberVelocities() {
     for (auto& entry : entries) {
@@ -373,9 +356,10 @@ struct PhysicsWorld::Impl {
 
   static btTransform PoseOf(const ColliderEntry& entry) {
     const Transform& transform = entry.collider->transform();
-    glm::vec3 position;
-    glm::quat rotation;
-    WorldPose(transform, position, rotation);
+    // The transforms keep their world values until they move: the parts of
+    // one character share their parents' instead of each walking the chain.
+    const glm::vec3 position = transform.position();
+    glm::quat rotation = transform.rotation();
     if (entry.collider->shape() == ColliderShape::Terrain) rotation = glm::quat(1.0F, 0.0F, 0.0F, 0.0F);
     const glm::vec3 origin = position + rotation * (entry.collider->center * transform.localScale()) + entry.shapeOffset;
     return btTransform(ToBt(rotation), ToBt(origin));

@@ -217,12 +217,14 @@ TEST(Navigation, ACapsuleWalkerDrivenAtAWallSlidesAlongItAndNeverIntoIt) {
 TEST(NavMesh, StepsFromANotedPolygonMatchStepsThatLookForIt) {
   RockWall w;
   const platform::NavMesh& mesh = *w.ground.surface->navMesh();
-  std::uint64_t polygon = 0;
+  platform::NavMesh::Step last;
   glm::vec3 at(-6.0F, 0.0F, -6.0F);
   const glm::vec3 step(0.13F, 0.0F, 0.11F);
   for (int i = 0; i < 100; ++i) {
+    // Now and then pushed off where the step ended, as a capsule sliding along a rock is.
+    if (i % 7 == 3) at.x += 0.05F;
     const glm::vec3 to = at + step;
-    const glm::vec3 noted = mesh.MoveAlongSurface(at, to, &polygon);
+    const glm::vec3 noted = mesh.MoveAlongSurface(at, to, &last);
     const glm::vec3 looked = mesh.MoveAlongSurface(at, to);
     ASSERT_NEAR(noted.x, looked.x, 1e-4F) << "step " << i;
     ASSERT_NEAR(noted.z, looked.z, 1e-4F) << "step " << i;
