@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/kit/PlayerController.h"
+#include "platform/render/HudOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -113,7 +114,7 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
 void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& bar = UiBuilder::Panel(canvas, "HUD", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   // The top row sits under the small banner the menu leaves showing at the top of the screen.
-  constexpr float kTopRow = 0.87F;
+  constexpr float kTopRow = platform::HudOverlay::kTopRow;
   hud.hudWaveText = &Readout(bar, "Wave", {0.08F, kTopRow}, "Wave");
   hud.hudEnemyText = &Readout(bar, "Enemies", {0.24F, kTopRow}, "Monsters");
   hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, kTopRow}, "Headshots");

@@ -15,6 +15,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/ui/UiLayout.h"
+
 namespace platform {
 
 class Camera;
@@ -60,6 +62,11 @@ struct HudOverlay {
   // Angle (radians, clockwise from straight ahead) towards what last hurt the player, while it shows.
   std::optional<float> damageFrom;
   std::optional<TouchControls> touch;
+
+  // Where the minimap sits: at the left, just under the HUD's top row of readouts
+  // (the row is anchored at kTopRow of the window's height), so the two never meet.
+  static constexpr float kTopRow = 0.87F;
+  static UiRect MinimapRect(const UiLayout& layout);
 
   void Clear() {
     reticle.reset();

@@ -20,10 +20,8 @@
 namespace platform {
 namespace {
 
-// The minimap: a square at the left under the HUD's top row, this many metres from its centre to its edge.
+// The minimap shows this many metres from its centre to its edge.
 constexpr float kMinimapRange = 60.0F;
-constexpr float kMinimapSide = 180.0F;
-constexpr glm::vec2 kMinimapCorner{16.0F, 140.0F};
 constexpr float kDamageRingRadius = 110.0F;
 // The touch controls: see-through, so the world shows behind the thumbs, and brighter while held.
 constexpr glm::vec4 kTouchIdle{1.0F, 1.0F, 1.0F, 0.28F};
@@ -68,7 +66,7 @@ void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer
   }
   if (overlay.hitMarker) DrawHitMarker(screen * 0.5F, layout.scale());
   if (overlay.damageFrom) DrawDamageDirection(*overlay.damageFrom, screen * 0.5F, layout.scale());
-  if (overlay.minimap) DrawMinimap(*overlay.minimap, overlay.mapDots, layout.scale());
+  if (overlay.minimap) DrawMinimap(*overlay.minimap, overlay.mapDots, HudOverlay::MinimapRect(layout), layout.scale());
   if (overlay.touch) DrawTouchControls(*overlay.touch);
   ui_.DrawScene(layout.Collect(), layout, pointer);
   if (shown) ui_.DrawAds(AdOverlayLayout(*shown, screen), layout.scale());
@@ -97,9 +95,9 @@ void GlRenderer::DrawCornerText(float scale) {
   ui_.Label(plate, cornerText_, std::max(14.0F, 22.0F * scale), {1.0F, 1.0F, 0.6F, 1.0F}, Text::Alignment::Center);
 }
 
-void GlRenderer::DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, float scale) {
-  const float side = kMinimapSide * scale;
-  const UiRect map{kMinimapCorner * scale, kMinimapCorner * scale + glm::vec2(side)};
+void GlRenderer::DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots,
+                             const UiRect& map, float scale) {
+  const float side = map.size().x;
   ui_.Rect(map, {0.05F, 0.12F, 0.05F, 0.55F});
   const glm::vec2 centre = map.center();
   const float pixelsPerMetre = side * 0.5F / kMinimapRange;

@@ -42,7 +42,8 @@ class GlRenderer {
   void SetCornerText(std::string text) { cornerText_ = std::move(text); }
 
  private:
-  void DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, float scale);
+  void DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, const UiRect& map,
+                   float scale);
   void DrawReticle(const HudOverlay::Reticle& reticle, glm::vec2 centre, float scale);
   void DrawHitMarker(glm::vec2 centre, float scale);
   void DrawDamageDirection(float angle, glm::vec2 centre, float scale);
