@@ -22,7 +22,7 @@
 namespace scenes {
 namespace {
 
-constexpr int kGunButtonFont = 18;
+constexpr int kGunButtonFont = 25;
 
 std::string StatsLine(const GunData& gun) {
   char line[160];
@@ -125,7 +125,7 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   platform::Ref<game::WeaponSelection> ref(&shop);
   shop.clicksound = platform::AudioClip::Named("click", 0.1F);
   // Below the small banner at the top of the screen.
-  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {800, 70}), "Gun Shop", 52);
+  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -100}, {400, 70}), "Gun Shop", 52);
   // The cash with its note just before it.
   UiBuilder::Icon(panel, "CashIcon", UiBuilder::At({0.0F, 1.0F}, {56, -100}, {56, 56}), IconArt::kCash,
                   UiTheme::kCashGreen);

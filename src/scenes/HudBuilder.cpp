@@ -10,6 +10,7 @@
 #include "platform/kit/PlayerController.h"
 #include "platform/render/HudOverlay.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSounds.h"
@@ -26,6 +27,11 @@ namespace {
 using Hud = game::GamePenals_controler;
 using Handler = void (Hud::*)();
 
+// Still readable on a phone held upright, where the layout is at its smallest.
+constexpr int kSmallestFont = 25;
+constexpr float kTopRow = platform::HudOverlay::kTopRow;
+// From the top row's centre line down to what sits under it: half a readout and a gap.
+constexpr float kUnderTopRow = -48.0F;
 
 // A button that calls the HUD's handlers in order, if the HUD still exists.
 void Bind(platform::GameObject& parent, const char* name, const UiBuilder::Place& place, const char* label, Hud& hud,
@@ -42,7 +48,10 @@ void Bind(platform::GameObject& parent, const char* name, const UiBuilder::Place
 
 platform::GameObject& Dialog(platform::GameObject& canvas, const char* name, const char* title) {
   // Narrow enough to clear the medium banner every dialog asks for at the bottom right.
-  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {680, 560}), UiTheme::Role::Box).gameObject();
+  platform::GameObject& dialog = UiBuilder::Panel(canvas, name, UiBuilder::At({0.5F, 0.5F}, {0, 0}, {680, 560}), {0, 0, 0, 0}).gameObject();
+  // The level beneath dims and takes no clicks while the dialog is up; far larger than any window.
+  UiBuilder::Panel(dialog, "Shade", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {8000, 8000}), UiTheme::Role::Shade);
+  UiBuilder::Panel(dialog, "Box", UiBuilder::Fill(), UiTheme::Role::Box);
   UiBuilder::Label(dialog, "Title", UiBuilder::At({0.5F, 0.9F}, {0, 0}, {640, 70}), title, 48);
   dialog.SetActive(false);
   return dialog;
@@ -59,10 +68,23 @@ void SoundOnShow(platform::GameObject& dialog, const char* clip) {
 // A captioned value in a plate; a tool's counter has the tool's icon at its left.
 platform::Text& Readout(platform::GameObject& parent, const char* name, glm::vec2 anchor, const char* caption,
                         const char* icon = nullptr) {
-  platform::GameObject& box = UiBuilder::Panel(parent, name, UiBuilder::At(anchor, {0, 0}, {200, 60}), UiTheme::Role::Badge).gameObject();
+  platform::GameObject& box = UiBuilder::Panel(parent, name, UiBuilder::At(anchor, {0, 0}, {200, 70}), UiTheme::Role::Badge).gameObject();
+  // With an icon, the texts take the room right of it.
+  const float shift = icon != nullptr ? 25.0F : 0.0F;
+  const float width = icon != nullptr ? 140.0F : 200.0F;
   if (icon != nullptr) UiBuilder::Icon(box, "Icon", UiBuilder::At({0.0F, 0.5F}, {30, 0}, {40, 40}), icon, UiTheme::kIcon);
-  UiBuilder::Label(box, "Caption", UiBuilder::At({0.5F, 0.8F}, {0, 0}, {200, 24}), caption, 18);
-  return UiBuilder::Label(box, "Value", UiBuilder::At({0.5F, 0.35F}, {0, 0}, {200, 36}), "0", 30);
+  UiBuilder::Label(box, "Caption", UiBuilder::At({0.5F, 1.0F}, {shift, -17}, {width, 30}), caption, kSmallestFont);
+  return UiBuilder::Label(box, "Value", UiBuilder::At({0.5F, 0.0F}, {shift, 19}, {width, 36}), "0", 30);
+}
+
+// A result of the level: its name on the left, the value the game writes on the right.
+platform::Text& ResultRow(platform::GameObject& dialog, const char* name, float height, const char* caption) {
+  auto& label = UiBuilder::Label(dialog, std::string(name) + "Label", UiBuilder::At({0.5F, height}, {-150, 0}, {280, 50}), caption, 32);
+  label.alignment = platform::Text::Alignment::Right;
+  label.color = {0.75F, 0.8F, 0.75F, 1.0F};
+  auto& value = UiBuilder::Label(dialog, name, UiBuilder::At({0.5F, height}, {150, 0}, {280, 50}), "", 32);
+  value.alignment = platform::Text::Alignment::Left;
+  return value;
 }
 
 void BuildStartDialog(platform::GameObject& canvas, Hud& hud) {
@@ -92,21 +114,21 @@ void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
   Bind(dialog, "ContinueButton", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {360, 80}), "Continue", hud,
        {&Hud::OnCLickWatchVideo, &Hud::OnVideoComplete});
   hud.continueButton = dialog.Find("ContinueButton");
-  Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.22F}, {0, 0}, {280, 80}), "Replay", hud, {&Hud::OnCLickReplay});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.22F}, {0, 0}, {280, 80}), "Home", hud, {&Hud::OnCLickHome});
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, 0.22F}, {-150, 0}, {260, 80}), "Replay", hud, {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.22F}, {150, 0}, {260, 80}), "Home", hud, {&Hud::OnCLickHome});
   SoundOnShow(dialog, GameSounds::kLevelLost);
   hud.gameOverDialog = &dialog;
 }
 
 void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& dialog = Dialog(canvas, "LevelCompleteDialog", "Level Complete");
-  hud.CashText = &UiBuilder::Label(dialog, "Cash", UiBuilder::At({0.5F, 0.72F}, {0, 0}, {600, 50}), "", 32);
-  hud.headshotText = &UiBuilder::Label(dialog, "Headshots", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {600, 50}), "", 32);
-  hud.usedTimeText = &UiBuilder::Label(dialog, "UsedTime", UiBuilder::At({0.5F, 0.48F}, {0, 0}, {600, 50}), "", 32);
+  hud.CashText = &ResultRow(dialog, "Cash", 0.72F, "Cash");
+  hud.headshotText = &ResultRow(dialog, "Headshots", 0.6F, "Headshots");
+  hud.usedTimeText = &ResultRow(dialog, "UsedTime", 0.48F, "Time");
   Bind(dialog, "NextButton", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {320, 80}), "Next Level", hud, {&Hud::OnCLickNextLevel});
   hud.nextLevelButton = dialog.Find("NextButton");
-  Bind(dialog, "ReplayButton", UiBuilder::At({0.3F, 0.12F}, {0, 0}, {280, 70}), "Replay", hud, {&Hud::OnCLickReplay});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.7F, 0.12F}, {0, 0}, {280, 70}), "Home", hud, {&Hud::OnCLickHome});
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, 0.12F}, {-150, 0}, {260, 70}), "Replay", hud, {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.12F}, {150, 0}, {260, 70}), "Home", hud, {&Hud::OnCLickHome});
   SoundOnShow(dialog, GameSounds::kLevelWon);
   hud.levelCompleteDialog = &dialog;
 }
@@ -114,7 +136,6 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
 void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& bar = UiBuilder::Panel(canvas, "HUD", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   // The top row sits under the small banner the menu leaves showing at the top of the screen.
-  constexpr float kTopRow = platform::HudOverlay::kTopRow;
   hud.hudWaveText = &Readout(bar, "Wave", {0.08F, kTopRow}, "Wave");
   hud.hudEnemyText = &Readout(bar, "Enemies", {0.24F, kTopRow}, "Monsters");
   hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, kTopRow}, "Headshots");
@@ -123,10 +144,12 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   hud.cameraText = &Readout(bar, "Cameras", {0.1F, 0.08F}, "Cameras", IconArt::kCamera);
   hud.meatText = &Readout(bar, "Meat", {0.26F, 0.08F}, "Meat", IconArt::kMeat);
   hud.trapText = &Readout(bar, "Traps", {0.42F, 0.08F}, "Traps", IconArt::kTrap);
-  // Right of the tool buttons, so neither covers the other.
-  UiBuilder::Panel(bar, "HealthBack", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), UiTheme::Role::Track);
-  platform::Image& health = UiBuilder::Panel(bar, "Health", UiBuilder::At({0.66F, 0.16F}, {0, 0}, {360, 24}), {0.85F, 0.1F, 0.1F, 1.0F});
+  // Under the top row, right of the minimap: clear of the gun in the lower right.
+  const UiBuilder::Place healthPlace = UiBuilder::At({0.32F, kTopRow}, {0, kUnderTopRow - 16}, {360, 32});
+  UiBuilder::Panel(bar, "HealthBack", healthPlace, UiTheme::Role::Track);
+  platform::Image& health = UiBuilder::Panel(bar, "Health", healthPlace, {0.85F, 0.1F, 0.1F, 1.0F});
   health.type = platform::Image::Type::Filled;
+  UiBuilder::Label(health.gameObject(), "Label", UiBuilder::Fill(), "Health", kSmallestFont);
   hud.playerHealth = &health;
   platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, kTopRow}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
   for (int i = 0; i < 3; ++i) {
@@ -144,16 +167,22 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
 }
 
 void BuildHealthBars(platform::GameObject& canvas, Hud& hud, int count) {
-  platform::Image& holder = UiBuilder::Panel(canvas, "EnemyBars", UiBuilder::At({0.12F, 0.6F}, {0, 0}, {200, 600}), {0, 0, 0, 0});
-  // An invisible holder: clicks go through it to the tool buttons beneath.
+  // At the right under the top row; only the bars shown take a place, so a long level's bars never reach a readout.
+  platform::Image& holder = UiBuilder::Panel(canvas, "EnemyBars", UiBuilder::At({1.0F, kTopRow}, {-146, kUnderTopRow - 56}, {264, 112}), {0, 0, 0, 0});
   holder.raycastTarget = false;
   platform::GameObject& bars = holder.gameObject();
+  auto& grid = bars.AddComponent<platform::GridLayoutGroup>();
+  grid.cellSize = {80, 10};
+  grid.spacing = {12, 4};
+  grid.columns = 3;
   for (int i = 0; i < count; ++i) {
-    const glm::vec2 at{0.5F, 1.0F - 0.04F * static_cast<float>(i)};
-    platform::GameObject& bar = UiBuilder::Panel(bars, "Bar_" + std::to_string(i), UiBuilder::At(at, {0, 0}, {180, 18}), {0, 0, 0, 0}).gameObject();
-    UiBuilder::Panel(bar, "Back", UiBuilder::Fill(), UiTheme::Role::Track);
+    platform::GameObject& bar = UiBuilder::Panel(bars, "Bar_" + std::to_string(i), UiBuilder::At({0, 1}, {0, 0}, grid.cellSize), {0, 0, 0, 0}).gameObject();
+    // Clicks go through to whatever is beneath.
+    bar.GetComponent<platform::Image>()->raycastTarget = false;
+    UiBuilder::Panel(bar, "Back", UiBuilder::Fill(), UiTheme::Role::Track).raycastTarget = false;
     platform::Image& fill = UiBuilder::Panel(bar, "Fill", UiBuilder::Fill(), {0.9F, 0.2F, 0.2F, 1.0F});
     fill.type = platform::Image::Type::Filled;
+    fill.raycastTarget = false;
     bar.SetActive(false);
     hud.EnemyHeathBar.emplace_back(&bar);
   }

@@ -26,7 +26,7 @@ void BuildLevelButton(platform::GameObject& parent, int levelNo, const LevelSele
   auto& level = object.AddComponent<game::Game_ManagerssL>();
   level.levelNo = levelNo;
   level.levelTxt = &UiBuilder::Label(object, "Number", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {180, 70}), "", 48);
-  level.levelTimeText = &UiBuilder::Label(object, "Time", UiBuilder::At({0.5F, 0.15F}, {0, 0}, {180, 40}), "--:--", 24);
+  level.levelTimeText = &UiBuilder::Label(object, "Time", UiBuilder::At({0.5F, 0.15F}, {0, 0}, {180, 40}), "--:--", 25);
   platform::GameObject& stars =
       UiBuilder::Panel(object, "Stars", UiBuilder::At({0.5F, 0.4F}, {0, 0}, {180, 48}), UiTheme::Role::Badge).gameObject();
   for (int i = 0; i < kStars; ++i) {

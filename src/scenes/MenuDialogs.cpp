@@ -52,10 +52,11 @@ void AddPopIn(platform::GameObject& box) {
 
 Dialog MakeDialog(platform::GameObject& canvas, std::string name, std::string_view title, std::string_view body) {
   platform::GameObject& shade = UiBuilder::Panel(canvas, std::move(name), UiBuilder::Fill(), UiTheme::Role::Shade).gameObject();
+  // Narrow enough to clear the medium banner the quit dialog asks for at the bottom right.
   platform::GameObject& box =
-      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {800, 460}), UiTheme::Role::Box).gameObject();
-  UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {740, 60}), title, 40);
-  auto& text = UiBuilder::Label(box, "Description", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {740, 120}), body, 28);
+      UiBuilder::Panel(shade, "Box", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {680, 460}), UiTheme::Role::Box).gameObject();
+  UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {620, 60}), title, 40);
+  auto& text = UiBuilder::Label(box, "Description", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {620, 120}), body, 28);
   AddPopIn(box);
   return {&shade, &box, &text};
 }
@@ -129,7 +130,7 @@ platform::GameObject& BuildMoreGamesDialog(platform::GameObject& canvas) {
   auto& screen = dialog.box->AddComponent<game::MoreGamesScreen>();
   platform::Ref<game::MoreGamesScreen> screenRef(&screen);
   for (std::size_t i = 0; i < game::MoreGame::kShownSlots; ++i) {
-    const float x = -270.0F + 180.0F * static_cast<float>(i);
+    const float x = -255.0F + 170.0F * static_cast<float>(i);
     auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), SlotPlace(x),
                                    "Game " + std::to_string(i + 1), [screenRef, i] {
                                      if (screenRef) screenRef->OpenGame(i);

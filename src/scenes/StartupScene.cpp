@@ -24,7 +24,7 @@ platform::GameObject& BuildPrivacyPanel(platform::GameObject& canvas, platform::
       UiBuilder::Panel(panel, "Dialog", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {760, 420}), UiTheme::Role::Box)
           .gameObject();
   UiBuilder::Label(box, "Title", UiBuilder::At({0.5F, 1.0F}, {0, -50}, {700, 60}), "Privacy Policy", 40);
-  UiBuilder::Label(box, "Message", UiBuilder::At({0.5F, 0.5F}, {0, 20}, {680, 200}), kPrivacyText, 24);
+  UiBuilder::Label(box, "Message", UiBuilder::At({0.5F, 0.5F}, {0, 20}, {680, 200}), kPrivacyText, 25);
   UiBuilder::Button(box, "ReadPolicy", UiBuilder::At({0.3F, 0.0F}, {0, 60}, {260, 70}), "Read Policy",
                     [] { platform::Application::OpenURL(platform::Application::Setting("links.privacy_policy")); });
   UiBuilder::Button(box, "Accept", UiBuilder::At({0.7F, 0.0F}, {0, 60}, {260, 70}), "Accept", [loader] {

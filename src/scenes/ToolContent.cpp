@@ -24,12 +24,14 @@
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HudOverlay.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "scenes/CameraButtonArt.h"
 #include "scenes/GameMap.h"
 #include "scenes/GameSounds.h"
@@ -117,13 +119,51 @@ void RegisterTemplates(platform::Engine& engine) {
   engine.prefabs().Register("SurveillanceCamera", [](platform::GameObject& root) { BuildCamera(root); });
 }
 
+constexpr int kScanLines = 24;
+constexpr float kCameraRow = 0.42F;
+constexpr float kCameraRowStart = 0.3F;
+constexpr float kCameraRowStep = 0.15F;
+
+std::string CameraName(int index) { return "CAM " + std::to_string(index + 1); }
+
 platform::GameObject& ToolButton(platform::GameObject& bar, const char* name, glm::vec2 at, const char* label,
                                  std::function<void()> onClick) {
   return UiBuilder::Button(bar, name, UiBuilder::At(at, {0, 0}, {150, 70}), label, std::move(onClick)).gameObject();
 }
 
+// Over a placed camera's view: a faint tint with scan lines, a frame and which camera it is.
+platform::Text& BuildCameraViewFrame(platform::GameObject& bar) {
+  platform::Image& view = UiBuilder::Panel(bar, "CameraView", UiBuilder::Fill(), {0, 0, 0, 0});
+  view.raycastTarget = false;
+  platform::GameObject& root = view.gameObject();
+  const auto faint = [&root](std::string name, const UiBuilder::Place& place, glm::vec4 color) {
+    UiBuilder::Panel(root, std::move(name), place, color).raycastTarget = false;
+  };
+  faint("Tint", UiBuilder::Fill(), {0.2F, 0.45F, 0.3F, 0.12F});
+  for (int i = 0; i < kScanLines; ++i) {
+    const float y = (static_cast<float>(i) + 0.5F) / static_cast<float>(kScanLines);
+    faint("ScanLine_" + std::to_string(i), {{0.0F, y}, {1.0F, y}, {0, 0}, {0, 2}}, {0.0F, 0.0F, 0.0F, 0.15F});
+  }
+  const glm::vec4 frame{1.0F, 1.0F, 1.0F, 0.25F};
+  faint("FrameTop", {{0.0F, 1.0F}, {1.0F, 1.0F}, {0, -6}, {-12, 4}}, frame);
+  faint("FrameBottom", {{0.0F, 0.0F}, {1.0F, 0.0F}, {0, 6}, {-12, 4}}, frame);
+  faint("FrameLeft", {{0.0F, 0.0F}, {0.0F, 1.0F}, {6, 0}, {4, -12}}, frame);
+  faint("FrameRight", {{1.0F, 0.0F}, {1.0F, 1.0F}, {-6, 0}, {4, -12}}, frame);
+  // Under the top row, between the health bar and the monsters' bars.
+  platform::Image& box = UiBuilder::Panel(root, "Label", UiBuilder::At({0.68F, platform::HudOverlay::kTopRow}, {0, -70}, {160, 44}),
+                                          UiTheme::Role::Badge);
+  box.raycastTarget = false;
+  platform::Text& label = UiBuilder::Label(box.gameObject(), "Text", UiBuilder::Fill(), CameraName(0), 30);
+  label.color = {1.0F, 0.35F, 0.3F, 1.0F};
+  root.SetActive(false);
+  return label;
+}
+
 void BuildCameraControls(platform::GameObject& bar, game::CameraDrop& drop, platform::GameObject& marker) {
   platform::Ref<game::CameraDrop> tool(&drop);
+  platform::Text& viewLabel = BuildCameraViewFrame(bar);
+  platform::Ref<platform::Text> label(&viewLabel);
+  drop.ObjectsForSecondCameras.emplace_back(bar.Find("CameraView"));
   drop.buttonEnablleCameraControl = &ToolButton(bar, "CameraControlButton", {0.1F, 0.2F}, "Camera", [tool] {
     if (tool) tool->SetCameraControl(true);
   });
@@ -133,18 +173,21 @@ void BuildCameraControls(platform::GameObject& bar, game::CameraDrop& drop, plat
   drop.buttonPlaceCamera = &ToolButton(bar, "PlaceCameraButton", {0.5F, 0.3F}, "Place", [tool] {
     if (tool) tool->placeCamera();
   });
-  drop.lookFromCamButton = &ToolButton(bar, "LookCamerasButton", {0.1F, 0.3F}, "Look", [tool] {
+  drop.lookFromCamButton = &ToolButton(bar, "LookCamerasButton", {0.1F, 0.3F}, "Look", [tool, label] {
     if (tool) tool->ShowCameraButtons();
+    if (label) label->text = CameraName(0);
   });
-  platform::GameObject& stop = ToolButton(bar, "StopLookingButton", {0.9F, 0.8F}, "Stop", [tool] {
+  // The camera view's own row, clear of the readouts above and the tool buttons below.
+  platform::GameObject& stop = ToolButton(bar, "StopLookingButton", {kCameraRowStart + 3.0F * kCameraRowStep, kCameraRow}, "Stop", [tool] {
     if (tool) tool->StopLookingFromCamera();
   });
   drop.ObjectsForSecondCameras.emplace_back(&stop);
   for (int i = 0; i < ToolContent::kCameraButtons; ++i) {
-    const glm::vec2 at{0.3F + 0.15F * static_cast<float>(i), 0.8F};
+    const glm::vec2 at{kCameraRowStart + kCameraRowStep * static_cast<float>(i), kCameraRow};
     platform::GameObject& button = ToolButton(bar, ("CamButton_" + std::to_string(i)).c_str(), at,
-                                              ("Cam " + std::to_string(i + 1)).c_str(), [tool, i] {
+                                              ("Cam " + std::to_string(i + 1)).c_str(), [tool, label, i] {
                                                 if (tool) tool->LookFromPlacedCameras(i);
+                                                if (label) label->text = CameraName(i);
                                               });
     drop.cameraButtons.emplace_back(&button);
     button.SetActive(false);

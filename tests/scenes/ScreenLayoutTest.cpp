@@ -30,15 +30,6 @@ namespace {
 
 using testsupport::LayoutAudit;
 
-const platform::FontAtlas& Font() {
-  static const platform::FontAtlas font = [] {
-    platform::FontAtlas baked;
-    baked.Load(std::filesystem::path(HUNT_TEST_DATA_DIR) / platform::FontAtlas::kFontFile);
-    return baked;
-  }();
-  return font;
-}
-
 // A screen brought up the way the game brings it up.
 class Screen {
  public:
@@ -211,7 +202,7 @@ class ScreenLayout : public ::testing::TestWithParam<ScreenCase> {
 };
 
 TEST_P(ScreenLayout, NothingCoversAControlAndEveryTextFitsAndReadsOnEveryWindow) {
-  ASSERT_TRUE(Font().loaded());
+  ASSERT_TRUE(testsupport::LayoutAudit::Font().loaded());
   const ScreenCase& screen = GetParam();
   game::PrefsManager::setSelectedGun(1);
   t.OpenGameScene(screen.scene);
@@ -221,7 +212,7 @@ TEST_P(ScreenLayout, NothingCoversAControlAndEveryTextFitsAndReadsOnEveryWindow)
   t.Advance(1.0F);
   for (const glm::vec2 window : kWindows) {
     SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
-    for (const std::string& fault : LayoutAudit(Font(), window).Faults(Overlays(screen.banners, screen.scene, window))) {
+    for (const std::string& fault : LayoutAudit(window).Faults(Overlays(screen.banners, screen.scene, window))) {
       ADD_FAILURE() << fault;
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace testsupport {
@@ -21,6 +22,7 @@ constexpr float kSlack = 1.0F;
 // What a player can read through is no cover.
 constexpr float kOpaque = 0.7F;
 constexpr float kVisible = 0.05F;
+constexpr float kFaint = 0.3F;
 
 UiRect Intersection(const UiRect& a, const UiRect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
@@ -46,6 +48,12 @@ bool IsAncestor(const platform::GameObject& ancestor, const platform::GameObject
   return false;
 }
 
+bool FillsParent(const platform::GameObject& object) {
+  const auto* rect = object.GetComponent<platform::RectTransform>();
+  return rect != nullptr && rect->anchorMin == glm::vec2(0.0F) && rect->anchorMax == glm::vec2(1.0F) &&
+         rect->sizeDelta == glm::vec2(0.0F);
+}
+
 bool InButton(const platform::GameObject& object) {
   const platform::Transform* parent = object.transform().parent();
   return parent != nullptr && parent->gameObject().GetComponentInParent<platform::Button>() != nullptr;
@@ -65,7 +73,16 @@ std::string Describe(const UiRect& rect) {
 
 }  // namespace
 
-LayoutAudit::LayoutAudit(const platform::FontAtlas& font, glm::vec2 screen) : font_(font), layout_(screen) {}
+LayoutAudit::LayoutAudit(glm::vec2 screen) : font_(Font()), layout_(screen) {}
+
+const platform::FontAtlas& LayoutAudit::Font() {
+  static const platform::FontAtlas font = [] {
+    platform::FontAtlas baked;
+    baked.Load(std::filesystem::path(HUNT_TEST_DATA_DIR) / platform::FontAtlas::kFontFile);
+    return baked;
+  }();
+  return font;
+}
 
 std::string LayoutAudit::PathOf(const platform::GameObject& object) {
   std::string path = object.name();
@@ -85,7 +102,10 @@ LayoutAudit::Kind LayoutAudit::KindOf(const Element& element) const {
       text != nullptr && text->enabled() && !text->text.empty() && text->color.a > kVisible) {
     return Kind::Text;
   }
-  if (VisibleImage(element) == nullptr) return Kind::None;
+  const platform::Image* image = VisibleImage(element);
+  if (image == nullptr) return Kind::None;
+  // A faint wash that takes no clicks (a tint, a scan line) is looked through, not read.
+  if (!image->raycastTarget && image->color.a * element.alpha < kFaint) return Kind::None;
   // A backdrop or a shade over the whole window is the ground others stand on.
   const glm::vec2 screen = layout_.screenSize();
   const bool fillsWindow = element.rect.size().x >= screen.x * 0.9F && element.rect.size().y >= screen.y * 0.9F;
@@ -103,13 +123,23 @@ bool LayoutAudit::Hides(const Element& cover, const UiRect& area) const {
 
 bool LayoutAudit::HiddenBetween(const std::vector<Element>& elements, const Widget& below, const Widget& above,
                                 const UiRect& area) const {
-  // A panel drawn after `below` that holds `above` (or is it) and takes the clicks over the whole overlap.
+  // A panel drawn after `below` (and not part of it) that takes the clicks over the whole overlap.
   for (std::size_t i = below.order + 1; i <= above.order; ++i) {
-    const platform::GameObject& cover = *elements[i].object;
-    const bool holdsAbove = &cover == above.element->object || IsAncestor(cover, *above.element->object);
-    if (holdsAbove && Hides(elements[i], area)) return true;
+    if (!IsAncestor(*below.element->object, *elements[i].object) && Hides(elements[i], area)) return true;
   }
   return false;
+}
+
+bool LayoutAudit::SitsOn(const Widget& above, const Widget& panel) {
+  if (panel.kind != Kind::Box) return false;
+  const platform::GameObject& object = *panel.element->object;
+  // Whatever is placed wholly on a solid panel that holds others (a popup's shared close button).
+  const platform::Image* image = VisibleImage(*panel.element);
+  const bool solid = image->color.a * panel.element->alpha >= kOpaque;
+  if (solid && !object.transform().children().empty() && Inside(above.element->rect, panel.element->rect)) return true;
+  // A backdrop filling its parent is the parent's own face: the parent's other children sit on it.
+  const platform::Transform* parent = object.transform().parent();
+  return parent != nullptr && FillsParent(object) && IsAncestor(parent->gameObject(), *above.element->object);
 }
 
 void LayoutAudit::TextFaults(const std::vector<Element>& elements, const Widget& widget,
@@ -168,6 +198,7 @@ std::vector<std::string> LayoutAudit::Faults(const std::vector<Overlay>& overlay
       if (InButton(low) || InButton(high)) continue;
       // Layers of one bar (a fill over its back) share their rectangle.
       if (below.kind == Kind::Box && above.kind == Kind::Box && SameRect(below.element->rect, above.element->rect)) continue;
+      if (SitsOn(above, below)) continue;
       const UiRect area = Intersection(below.element->rect, above.element->rect);
       if (HiddenBetween(elements, below, above, area)) continue;
       faults.push_back(PathOf(high) + " " + Describe(above.element->rect) + " covers " + PathOf(low) + " " +

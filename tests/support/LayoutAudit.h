@@ -29,7 +29,10 @@ class LayoutAudit {
     platform::UiRect rect;
   };
 
-  LayoutAudit(const platform::FontAtlas& font, glm::vec2 screen);
+  explicit LayoutAudit(glm::vec2 screen);
+
+  // The game's own UI font, baked once: text is measured as the renderer draws it.
+  static const platform::FontAtlas& Font();
 
   // Every fault of the loaded canvases with `overlays` drawn over them.
   std::vector<std::string> Faults(const std::vector<Overlay>& overlays = {}) const;
@@ -49,6 +52,7 @@ class LayoutAudit {
   bool Hides(const platform::UiLayout::Element& cover, const platform::UiRect& area) const;
   bool HiddenBetween(const std::vector<platform::UiLayout::Element>& elements, const Widget& below,
                      const Widget& above, const platform::UiRect& area) const;
+  static bool SitsOn(const Widget& above, const Widget& panel);
   void TextFaults(const std::vector<platform::UiLayout::Element>& elements, const Widget& text,
                   std::vector<std::string>& out) const;
 

@@ -1,0 +1,29 @@
+#include "platform/ui/GridLayoutGroup.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+void GridLayoutGroup::LateUpdate() { Arrange(); }
+
+void GridLayoutGroup::Arrange() {
+  const int perRow = std::max(columns, 1);
+  const glm::vec2 step = cellSize + spacing;
+  int cell = 0;
+  for (Transform* child : transform().children()) {
+    GameObject& object = child->gameObject();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || !object.activeSelf()) continue;
+    const glm::vec2 at{static_cast<float>(cell % perRow), static_cast<float>(cell / perRow)};
+    rect->anchorMin = rect->anchorMax = {0.0F, 1.0F};
+    rect->pivot = {0.0F, 1.0F};
+    rect->sizeDelta = cellSize;
+    rect->anchoredPosition = {at.x * step.x, -at.y * step.y};
+    ++cell;
+  }
+}
+
+}  // namespace platform
