@@ -120,15 +120,17 @@ void RegisterTemplates(platform::Engine& engine) {
 }
 
 constexpr int kScanLines = 24;
-constexpr float kCameraRow = 0.42F;
-constexpr float kCameraRowStart = 0.3F;
-constexpr float kCameraRowStep = 0.15F;
+// The camera view's row: above the middle, where the crosshair was, clear of the touch controls.
+constexpr float kCameraRow = 0.6F;
+constexpr float kCameraRowStart = 0.32F;
+constexpr float kCameraRowStep = 0.12F;
+constexpr glm::vec2 kCameraButton{130.0F, 70.0F};
 
 std::string CameraName(int index) { return "CAM " + std::to_string(index + 1); }
 
 platform::GameObject& ToolButton(platform::GameObject& bar, const char* name, glm::vec2 at, const char* label,
-                                 std::function<void()> onClick) {
-  return UiBuilder::Button(bar, name, UiBuilder::At(at, {0, 0}, {150, 70}), label, std::move(onClick)).gameObject();
+                                 std::function<void()> onClick, glm::vec2 size = {150.0F, 70.0F}) {
+  return UiBuilder::Button(bar, name, UiBuilder::At(at, {0, 0}, size), label, std::move(onClick)).gameObject();
 }
 
 // Over a placed camera's view: a faint tint with scan lines, a frame and which camera it is.
@@ -173,22 +175,28 @@ void BuildCameraControls(platform::GameObject& bar, game::CameraDrop& drop, plat
   drop.buttonPlaceCamera = &ToolButton(bar, "PlaceCameraButton", {0.5F, 0.3F}, "Place", [tool] {
     if (tool) tool->placeCamera();
   });
-  drop.lookFromCamButton = &ToolButton(bar, "LookCamerasButton", {0.1F, 0.3F}, "Look", [tool, label] {
+  // In the tool row, clear of the touch stick's resting place.
+  drop.lookFromCamButton = &ToolButton(bar, "LookCamerasButton", {0.58F, 0.2F}, "Look", [tool, label] {
     if (tool) tool->ShowCameraButtons();
     if (label) label->text = CameraName(0);
   });
   // The camera view's own row, clear of the readouts above and the tool buttons below.
-  platform::GameObject& stop = ToolButton(bar, "StopLookingButton", {kCameraRowStart + 3.0F * kCameraRowStep, kCameraRow}, "Stop", [tool] {
-    if (tool) tool->StopLookingFromCamera();
-  });
+  platform::GameObject& stop = ToolButton(
+      bar, "StopLookingButton", {kCameraRowStart + 3.0F * kCameraRowStep, kCameraRow}, "Stop",
+      [tool] {
+        if (tool) tool->StopLookingFromCamera();
+      },
+      kCameraButton);
   drop.ObjectsForSecondCameras.emplace_back(&stop);
   for (int i = 0; i < ToolContent::kCameraButtons; ++i) {
     const glm::vec2 at{kCameraRowStart + kCameraRowStep * static_cast<float>(i), kCameraRow};
     platform::GameObject& button = ToolButton(bar, ("CamButton_" + std::to_string(i)).c_str(), at,
-                                              ("Cam " + std::to_string(i + 1)).c_str(), [tool, label, i] {
+                                              ("Cam " + std::to_string(i + 1)).c_str(),
+                                              [tool, label, i] {
                                                 if (tool) tool->LookFromPlacedCameras(i);
                                                 if (label) label->text = CameraName(i);
-                                              });
+                                              },
+                                              kCameraButton);
     drop.cameraButtons.emplace_back(&button);
     button.SetActive(false);
   }

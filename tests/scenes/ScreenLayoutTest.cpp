@@ -13,6 +13,7 @@
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/TouchLayout.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/HudOverlay.h"
@@ -56,11 +57,14 @@ class Screen {
 };
 
 enum class Banners { None, Top, TopAndMedium };
+// In play, a player on a touch screen has the touch controls over the HUD.
+enum class Touch { Hidden, Shown };
 
 struct ScreenCase {
   const char* name;
   int scene;
   Banners banners;
+  Touch touch;
   std::function<void(const Screen&)> bringUp;
 };
 
@@ -87,77 +91,77 @@ void ThreeCamerasPlaced(const Screen& s) {
 }
 
 const ScreenCase kScreens[] = {
-    {"PrivacyNotice", 0, Banners::None, [](const Screen&) {}},
-    {"UpdatePrompt", 0, Banners::None, [](const Screen& s) { s.Show("UpdatePrompt/Panel"); }},
-    {"RatePrompt", 0, Banners::None, [](const Screen& s) { s.Show("RatePrompt/Panel"); }},
-    {"WelcomePopup", 1, Banners::Top, [](const Screen& s) { s.Show("Canvas/StartPanel"); }},
-    {"MainMenu", 1, Banners::Top, [](const Screen&) {}},
-    {"QuitDialog", 1, Banners::TopAndMedium, [](const Screen& s) { s.Click("Canvas/MainMenu/ExitButton"); }},
-    {"RateUsDialog", 1, Banners::Top, [](const Screen& s) { s.Click("Canvas/MainMenu/RateUsButton"); }},
-    {"MoreGamesFeed", 1, Banners::Top, [](const Screen& s) { s.Click("Canvas/MainMenu/MoreGamesButton"); }},
-    {"PrivacyDialog", 1, Banners::Top, [](const Screen& s) { s.Click("Canvas/MainMenu/AboutButton"); }},
-    {"SocialDialog", 1, Banners::Top, [](const Screen& s) { s.Click("Canvas/MainMenu/SocialButton"); }},
-    {"MenuSettings", 1, Banners::Top, [](const Screen& s) { s.Click("Canvas/MainMenu/SettingsButton"); }},
-    {"GunShop", 1, Banners::Top, [](const Screen& s) { s.Click("Canvas/MainMenu/PlayButton"); }},
-    {"GunShopBuyPrompt", 1, Banners::Top,
+    {"PrivacyNotice", 0, Banners::None, Touch::Hidden, [](const Screen&) {}},
+    {"UpdatePrompt", 0, Banners::None, Touch::Hidden, [](const Screen& s) { s.Show("UpdatePrompt/Panel"); }},
+    {"RatePrompt", 0, Banners::None, Touch::Hidden, [](const Screen& s) { s.Show("RatePrompt/Panel"); }},
+    {"WelcomePopup", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Show("Canvas/StartPanel"); }},
+    {"MainMenu", 1, Banners::Top, Touch::Hidden, [](const Screen&) {}},
+    {"QuitDialog", 1, Banners::TopAndMedium, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/ExitButton"); }},
+    {"RateUsDialog", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/RateUsButton"); }},
+    {"MoreGamesFeed", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/MoreGamesButton"); }},
+    {"PrivacyDialog", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/AboutButton"); }},
+    {"SocialDialog", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/SocialButton"); }},
+    {"MenuSettings", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/SettingsButton"); }},
+    {"GunShop", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/PlayButton"); }},
+    {"GunShopBuyPrompt", 1, Banners::Top, Touch::Hidden,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/GunButton_2");
        s.Click("Canvas/GunSelection/Controls/Entries/Gun_2/BuyButton");
      }},
-    {"GunShopNotEnoughCash", 1, Banners::Top,
+    {"GunShopNotEnoughCash", 1, Banners::Top, Touch::Hidden,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Show("Canvas/GunSelection/NotEnoughCash");
      }},
-    {"GunShopFreeCash", 1, Banners::Top,
+    {"GunShopFreeCash", 1, Banners::Top, Touch::Hidden,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/FreeCashButton");
      }},
-    {"LevelSelect", 1, Banners::Top,
+    {"LevelSelect", 1, Banners::Top, Touch::Hidden,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/Entries/Gun_1/PlayButton");
      }},
-    {"LevelSelectLoading", 1, Banners::Top,
+    {"LevelSelectLoading", 1, Banners::Top, Touch::Hidden,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/Entries/Gun_1/PlayButton");
        s.Show("Canvas/LoadingPanel");
      }},
-    {"LoadingScreen", 2, Banners::None, [](const Screen&) {}},
-    {"LevelStart", 3, Banners::Top, [](const Screen&) {}},
-    {"Hud", 3, Banners::Top, InPlay},
-    {"HudCameraControl", 3, Banners::Top,
+    {"LoadingScreen", 2, Banners::None, Touch::Hidden, [](const Screen&) {}},
+    {"LevelStart", 3, Banners::Top, Touch::Hidden, [](const Screen&) {}},
+    {"Hud", 3, Banners::Top, Touch::Shown, InPlay},
+    {"HudCameraControl", 3, Banners::Top, Touch::Shown,
      [](const Screen& s) {
        InPlay(s);
        game::ToolBelt::Of(s.Player()).cameraInHand = 3;
        s.Click("Canvas/HUD/CameraControlButton");
      }},
-    {"CameraView", 3, Banners::Top,
+    {"CameraView", 3, Banners::Top, Touch::Shown,
      [](const Screen& s) {
        ThreeCamerasPlaced(s);
        s.Click("Canvas/HUD/LookCamerasButton");
      }},
-    {"Pause", 3, Banners::TopAndMedium,
+    {"Pause", 3, Banners::TopAndMedium, Touch::Hidden,
      [](const Screen& s) {
        InPlay(s);
        s.Click("Canvas/HUD/PauseButton");
      }},
-    {"PauseSettings", 3, Banners::TopAndMedium,
+    {"PauseSettings", 3, Banners::TopAndMedium, Touch::Hidden,
      [](const Screen& s) {
        InPlay(s);
        s.Click("Canvas/HUD/PauseButton");
        s.Click("Canvas/PauseDialog/SettingsButton");
      }},
-    {"LevelLost", 3, Banners::TopAndMedium,
+    {"LevelLost", 3, Banners::TopAndMedium, Touch::Hidden,
      [](const Screen& s) {
        InPlay(s);
        s.Hud().GameOver("You were eaten by the monsters!");
        s.Tick();
      }},
-    {"LevelWon", 3, Banners::TopAndMedium,
+    {"LevelWon", 3, Banners::TopAndMedium, Touch::Hidden,
      [](const Screen& s) {
        InPlay(s);
        s.Hud().LevelComplete();
@@ -169,7 +173,8 @@ const ScreenCase kScreens[] = {
 
 const glm::vec2 kWindows[] = {{1280, 720}, {1920, 1080}, {800, 600}, {720, 1280}};
 
-std::vector<LayoutAudit::Overlay> Overlays(Banners banners, int scene, glm::vec2 window) {
+std::vector<LayoutAudit::Overlay> Overlays(const ScreenCase& screen, glm::vec2 window) {
+  const Banners banners = screen.banners;
   const float scale = platform::UiLayout(window).scale();
   std::vector<LayoutAudit::Overlay> out;
   if (banners != Banners::None) {
@@ -180,7 +185,15 @@ std::vector<LayoutAudit::Overlay> Overlays(Banners banners, int scene, glm::vec2
     out.push_back({"medium banner", platform::AdOverlayLayout::BannerRect(platform::AdSize::MediumRectangle,
                                                                           platform::AdPosition::BottomRight, window, scale)});
   }
-  if (scene == 3) out.push_back({"minimap", platform::HudOverlay::MinimapRect(platform::UiLayout(window))});
+  if (screen.scene == 3) out.push_back({"minimap", platform::HudOverlay::MinimapRect(platform::UiLayout(window))});
+  if (screen.touch == Touch::Shown) {
+    const platform::TouchLayout touch(window);
+    const auto square = [](const platform::TouchLayout::Circle& circle) {
+      return platform::UiRect{circle.centre - circle.radius, circle.centre + circle.radius};
+    };
+    for (const auto& button : touch.buttons()) out.push_back({"touch " + std::string(button.label), square(button.circle)});
+    out.push_back({"touch stick", square(touch.stickRest())});
+  }
   return out;
 }
 
@@ -212,7 +225,7 @@ TEST_P(ScreenLayout, NothingCoversAControlAndEveryTextFitsAndReadsOnEveryWindow)
   t.Advance(1.0F);
   for (const glm::vec2 window : kWindows) {
     SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
-    for (const std::string& fault : LayoutAudit(window).Faults(Overlays(screen.banners, screen.scene, window))) {
+    for (const std::string& fault : LayoutAudit(window).Faults(Overlays(screen, window))) {
       ADD_FAILURE() << fault;
     }
   }

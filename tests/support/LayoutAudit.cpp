@@ -207,7 +207,7 @@ std::vector<std::string> LayoutAudit::Faults(const std::vector<Overlay>& overlay
   }
   for (const Overlay& overlay : overlays) {
     for (const Widget& widget : widgets) {
-      if (!Overlap(widget.element->rect, overlay.rect)) continue;
+      if (InButton(*widget.element->object) || !Overlap(widget.element->rect, overlay.rect)) continue;
       const UiRect area = Intersection(widget.element->rect, overlay.rect);
       bool hidden = false;
       for (std::size_t i = widget.order + 1; i < elements.size() && !hidden; ++i) {

@@ -1,5 +1,7 @@
 #include "platform/render/HudOverlay.h"
 
+#include "platform/ui/UiLayout.h"
+
 namespace platform {
 namespace {
 

@@ -15,12 +15,12 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/ui/UiLayout.h"
-
 namespace platform {
 
 class Camera;
 class Sprite;
+class UiLayout;
+struct UiRect;
 
 struct HudOverlay {
   // The crosshair, drawn only in the view of `camera` (a placed camera's view has none).
