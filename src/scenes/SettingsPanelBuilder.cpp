@@ -20,24 +20,29 @@ using Handler = void (Panel::*)();
 using Page = game::ControlsPage;
 
 const glm::vec4 kHeaderColor{0.75F, 0.8F, 0.75F, 1.0F};
-const glm::vec2 kBoxSize{1120, 600};
-// A little under the middle, clear of a banner ad across the top.
-const glm::vec2 kBoxCentre{0, -25};
+const glm::vec2 kBoxSize{920, 600};
+// A little under the middle, clear of a banner ad across the top, and left of the
+// medium banner a paused level shows at the bottom right, on any window.
+const glm::vec2 kBoxCentre{-130, -25};
 
 // The options: two columns of rows.
 constexpr float kFirstRow = -115.0F;  // from the box's top
 constexpr float kRowStep = 80.0F;
-constexpr float kColumn = 280.0F;  // each column's centre from the box's centre
-constexpr float kStepperOffset = 215.0F;
+constexpr float kColumn = 230.0F;  // each column's centre from the box's centre
+constexpr float kStepperOffset = 175.0F;
+constexpr glm::vec2 kSwitchSize{380, 64};
 
 // The controls page: a header and a page of rows.
 constexpr int kControlRows = 8;
 constexpr float kFirstControlRow = -132.0F;
 constexpr float kControlRowStep = 46.0F;
-constexpr float kControlRowWidth = 1040.0F;
-constexpr int kControlFont = 24;
-constexpr float kKeysColumn = 90.0F;  // from the row's centre
-constexpr float kPadColumn = 390.0F;
+constexpr float kControlRowWidth = 880.0F;
+constexpr int kControlFont = 25;
+constexpr float kActionWidth = 280.0F;
+constexpr float kKeysColumn = 0.0F;  // from the row's centre
+constexpr float kKeysWidth = 260.0F;
+constexpr float kPadColumn = 290.0F;
+constexpr float kPadWidth = 260.0F;
 
 UiBuilder::Place Row(int row, float x, glm::vec2 size) {
   return UiBuilder::At({0.5F, 1.0F}, {x, kFirstRow - kRowStep * static_cast<float>(row)}, size);
@@ -57,13 +62,13 @@ platform::Text& Stepper(platform::GameObject& box, int row, float column, const 
                         platform::Ref<Panel> panel, Handler down, Handler up) {
   UiBuilder::Button(box, name + "Down", Row(row, column - kStepperOffset, {80, 64}), "-", On(panel, down));
   UiBuilder::Button(box, name + "Up", Row(row, column + kStepperOffset, {80, 64}), "+", On(panel, up));
-  return UiBuilder::Label(box, name, Row(row, column, {340, 60}), "", 28);
+  return UiBuilder::Label(box, name, Row(row, column, {270, 60}), "", 26);
 }
 
 // A button whose own label shows the state it switches.
 platform::Text& Switch(platform::GameObject& box, int row, float column, const std::string& name,
                        platform::Ref<Panel> panel, Handler toggle) {
-  platform::Button& button = UiBuilder::Button(box, name, Row(row, column, {420, 64}), "", On(panel, toggle));
+  platform::Button& button = UiBuilder::Button(box, name, Row(row, column, kSwitchSize), "", On(panel, toggle));
   return *button.gameObject().Find("Text")->GetComponent<platform::Text>();
 }
 
@@ -87,7 +92,7 @@ void BuildOptions(platform::GameObject& box, platform::Ref<Panel> ref, Panel& pa
   panel.vsyncLabel = &Switch(box, 1, right, "VsyncButton", ref, &Panel::ToggleVsync);
   panel.renderScaleLabel = &Stepper(box, 2, right, "RenderScale", ref, &Panel::RenderScaleDown, &Panel::RenderScaleUp);
   panel.showFpsLabel = &Switch(box, 3, right, "ShowFpsButton", ref, &Panel::ToggleShowFps);
-  UiBuilder::Button(box, "ControlsButton", Row(4, right, {420, 64}), "Controls", On(ref, &Panel::ShowControls));
+  UiBuilder::Button(box, "ControlsButton", Row(4, right, kSwitchSize), "Controls", On(ref, &Panel::ShowControls));
   UiBuilder::Button(box, "BackButton", UiBuilder::At({0.5F, 0.0F}, {0, 50}, {260, 64}), "Back", On(ref, &Panel::Back));
 }
 
@@ -97,10 +102,10 @@ void BuildControlRows(platform::GameObject& box, platform::Ref<Page> ref, Page& 
     label.alignment = alignment;
     label.color = kHeaderColor;
   };
-  const float actionX = -kControlRowWidth * 0.5F + 20.0F + 180.0F;
-  header("ActionHeader", actionX, 360, "Action", platform::Text::Alignment::Left);
-  header("KeysHeader", kKeysColumn, 380, "Keys and mouse", platform::Text::Alignment::Center);
-  header("PadHeader", kPadColumn, 240, "Controller", platform::Text::Alignment::Center);
+  const float actionX = -kControlRowWidth * 0.5F + 20.0F + kActionWidth * 0.5F;
+  header("ActionHeader", actionX, kActionWidth, "Action", platform::Text::Alignment::Left);
+  header("KeysHeader", kKeysColumn, kKeysWidth, "Keys and mouse", platform::Text::Alignment::Center);
+  header("PadHeader", kPadColumn, kPadWidth, "Controller", platform::Text::Alignment::Center);
   for (int i = 0; i < kControlRows; ++i) {
     const std::string name = "Row" + std::to_string(i);
     platform::Button& button =
@@ -112,9 +117,9 @@ void BuildControlRows(platform::GameObject& box, platform::Ref<Page> ref, Page& 
     UiTheme::Apply(UiTheme::Role::Badge, *row.GetComponent<platform::Image>());
     Page::RowView view;
     view.button = &button;
-    view.action = &Cell(row, "Action", actionX, 360, platform::Text::Alignment::Left);
-    view.keys = &Cell(row, "Keys", kKeysColumn, 380, platform::Text::Alignment::Center);
-    view.pad = &Cell(row, "Pad", kPadColumn, 240, platform::Text::Alignment::Center);
+    view.action = &Cell(row, "Action", actionX, kActionWidth, platform::Text::Alignment::Left);
+    view.keys = &Cell(row, "Keys", kKeysColumn, kKeysWidth, platform::Text::Alignment::Center);
+    view.pad = &Cell(row, "Pad", kPadColumn, kPadWidth, platform::Text::Alignment::Center);
     page.rows.push_back(view);
   }
 }
@@ -126,18 +131,18 @@ void BuildControls(platform::GameObject& box, platform::Ref<Panel> panel) {
   BuildControlRows(box, ref, page);
   const float bottom = kFirstControlRow - kControlRowStep * static_cast<float>(kControlRows);
   page.message = &UiBuilder::Label(box, "Message", FromTop(0, bottom + 5.0F, {kControlRowWidth, 36}), "", 26);
-  // Along the bottom, Back first: the pause dialog's medium banner may cover the box's bottom right.
+  // Along the bottom, Back first.
   const glm::vec2 lowRow{0.5F, 0.0F};
-  UiBuilder::Button(box, "PreviousPage", UiBuilder::At(lowRow, {-255, 38}, {110, 54}), "Prev", On(ref, &Page::PreviousPage));
-  page.pageLabel = &UiBuilder::Label(box, "Page", UiBuilder::At(lowRow, {-130, 38}, {120, 50}), "", 26);
-  UiBuilder::Button(box, "NextPage", UiBuilder::At(lowRow, {-5, 38}, {110, 54}), "Next", On(ref, &Page::NextPage));
-  UiBuilder::Button(box, "ResetButton", UiBuilder::At(lowRow, {200, 38}, {260, 54}), "Reset to defaults",
+  UiBuilder::Button(box, "PreviousPage", UiBuilder::At(lowRow, {-190, 38}, {110, 54}), "Prev", On(ref, &Page::PreviousPage));
+  page.pageLabel = &UiBuilder::Label(box, "Page", UiBuilder::At(lowRow, {-75, 38}, {100, 50}), "", 26);
+  UiBuilder::Button(box, "NextPage", UiBuilder::At(lowRow, {40, 38}, {110, 54}), "Next", On(ref, &Page::NextPage));
+  UiBuilder::Button(box, "ResetButton", UiBuilder::At(lowRow, {260, 38}, {300, 54}), "Reset to defaults",
                     On(ref, &Page::ResetToDefaults));
-  UiBuilder::Button(box, "BackButton", UiBuilder::At(lowRow, {-430, 38}, {180, 54}), "Back", On(panel, &Panel::ShowOptions));
+  UiBuilder::Button(box, "BackButton", UiBuilder::At(lowRow, {-340, 38}, {160, 54}), "Back", On(panel, &Panel::ShowOptions));
   // Over everything else, so no click reaches a button while a key is awaited.
   platform::GameObject& shade = UiBuilder::Panel(box, "Waiting", UiBuilder::Fill(), UiTheme::Role::Box).gameObject();
   page.waitingShade = &shade;
-  page.waitingLabel = &UiBuilder::Label(shade, "Text", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {1040, 60}), "", 32);
+  page.waitingLabel = &UiBuilder::Label(shade, "Text", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {kControlRowWidth, 60}), "", 32);
   shade.SetActive(false);
 }
 

@@ -57,14 +57,14 @@ class Screen {
 };
 
 enum class Banners { None, Top, TopAndMedium };
-// In play, a player on a touch screen has the touch controls over the HUD.
-enum class Touch { Hidden, Shown };
+// In play the minimap and, on a touch screen, the touch controls are drawn with the HUD.
+enum class Play { No, Yes };
 
 struct ScreenCase {
   const char* name;
   int scene;
   Banners banners;
-  Touch touch;
+  Play play;
   std::function<void(const Screen&)> bringUp;
 };
 
@@ -91,77 +91,89 @@ void ThreeCamerasPlaced(const Screen& s) {
 }
 
 const ScreenCase kScreens[] = {
-    {"PrivacyNotice", 0, Banners::None, Touch::Hidden, [](const Screen&) {}},
-    {"UpdatePrompt", 0, Banners::None, Touch::Hidden, [](const Screen& s) { s.Show("UpdatePrompt/Panel"); }},
-    {"RatePrompt", 0, Banners::None, Touch::Hidden, [](const Screen& s) { s.Show("RatePrompt/Panel"); }},
-    {"WelcomePopup", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Show("Canvas/StartPanel"); }},
-    {"MainMenu", 1, Banners::Top, Touch::Hidden, [](const Screen&) {}},
-    {"QuitDialog", 1, Banners::TopAndMedium, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/ExitButton"); }},
-    {"RateUsDialog", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/RateUsButton"); }},
-    {"MoreGamesFeed", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/MoreGamesButton"); }},
-    {"PrivacyDialog", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/AboutButton"); }},
-    {"SocialDialog", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/SocialButton"); }},
-    {"MenuSettings", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/SettingsButton"); }},
-    {"GunShop", 1, Banners::Top, Touch::Hidden, [](const Screen& s) { s.Click("Canvas/MainMenu/PlayButton"); }},
-    {"GunShopBuyPrompt", 1, Banners::Top, Touch::Hidden,
+    {"PrivacyNotice", 0, Banners::None, Play::No, [](const Screen&) {}},
+    {"UpdatePrompt", 0, Banners::None, Play::No, [](const Screen& s) { s.Show("UpdatePrompt/Panel"); }},
+    {"RatePrompt", 0, Banners::None, Play::No, [](const Screen& s) { s.Show("RatePrompt/Panel"); }},
+    {"WelcomePopup", 1, Banners::Top, Play::No, [](const Screen& s) { s.Show("Canvas/StartPanel"); }},
+    {"MainMenu", 1, Banners::Top, Play::No, [](const Screen&) {}},
+    {"QuitDialog", 1, Banners::TopAndMedium, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/ExitButton"); }},
+    {"RateUsDialog", 1, Banners::Top, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/RateUsButton"); }},
+    {"MoreGamesFeed", 1, Banners::Top, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/MoreGamesButton"); }},
+    {"PrivacyDialog", 1, Banners::Top, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/AboutButton"); }},
+    {"SocialDialog", 1, Banners::Top, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/SocialButton"); }},
+    {"MenuSettings", 1, Banners::Top, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/SettingsButton"); }},
+    {"MenuSettingsControls", 1, Banners::Top, Play::No,
+     [](const Screen& s) {
+       s.Click("Canvas/MainMenu/SettingsButton");
+       s.Click("DialogCanvas/SettingsPanel/Box/ControlsButton");
+     }},
+    {"GunShop", 1, Banners::Top, Play::No, [](const Screen& s) { s.Click("Canvas/MainMenu/PlayButton"); }},
+    {"GunShopBuyPrompt", 1, Banners::Top, Play::No,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/GunButton_2");
        s.Click("Canvas/GunSelection/Controls/Entries/Gun_2/BuyButton");
      }},
-    {"GunShopNotEnoughCash", 1, Banners::Top, Touch::Hidden,
+    {"GunShopNotEnoughCash", 1, Banners::Top, Play::No,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Show("Canvas/GunSelection/NotEnoughCash");
      }},
-    {"GunShopFreeCash", 1, Banners::Top, Touch::Hidden,
+    {"GunShopFreeCash", 1, Banners::Top, Play::No,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/FreeCashButton");
      }},
-    {"LevelSelect", 1, Banners::Top, Touch::Hidden,
+    {"LevelSelect", 1, Banners::Top, Play::No,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/Entries/Gun_1/PlayButton");
      }},
-    {"LevelSelectLoading", 1, Banners::Top, Touch::Hidden,
+    {"LevelSelectLoading", 1, Banners::Top, Play::No,
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/Entries/Gun_1/PlayButton");
        s.Show("Canvas/LoadingPanel");
      }},
-    {"LoadingScreen", 2, Banners::None, Touch::Hidden, [](const Screen&) {}},
-    {"LevelStart", 3, Banners::Top, Touch::Hidden, [](const Screen&) {}},
-    {"Hud", 3, Banners::Top, Touch::Shown, InPlay},
-    {"HudCameraControl", 3, Banners::Top, Touch::Shown,
+    {"LoadingScreen", 2, Banners::None, Play::No, [](const Screen&) {}},
+    {"LevelStart", 3, Banners::Top, Play::No, [](const Screen&) {}},
+    {"Hud", 3, Banners::Top, Play::Yes, InPlay},
+    {"HudCameraControl", 3, Banners::Top, Play::Yes,
      [](const Screen& s) {
        InPlay(s);
        game::ToolBelt::Of(s.Player()).cameraInHand = 3;
        s.Click("Canvas/HUD/CameraControlButton");
      }},
-    {"CameraView", 3, Banners::Top, Touch::Shown,
+    {"CameraView", 3, Banners::Top, Play::Yes,
      [](const Screen& s) {
        ThreeCamerasPlaced(s);
        s.Click("Canvas/HUD/LookCamerasButton");
      }},
-    {"Pause", 3, Banners::TopAndMedium, Touch::Hidden,
+    {"Pause", 3, Banners::TopAndMedium, Play::No,
      [](const Screen& s) {
        InPlay(s);
        s.Click("Canvas/HUD/PauseButton");
      }},
-    {"PauseSettings", 3, Banners::TopAndMedium, Touch::Hidden,
+    {"PauseSettings", 3, Banners::TopAndMedium, Play::No,
      [](const Screen& s) {
        InPlay(s);
        s.Click("Canvas/HUD/PauseButton");
        s.Click("Canvas/PauseDialog/SettingsButton");
      }},
-    {"LevelLost", 3, Banners::TopAndMedium, Touch::Hidden,
+    {"PauseSettingsControls", 3, Banners::TopAndMedium, Play::No,
+     [](const Screen& s) {
+       InPlay(s);
+       s.Click("Canvas/HUD/PauseButton");
+       s.Click("Canvas/PauseDialog/SettingsButton");
+       s.Click("Canvas/SettingsPanel/Box/ControlsButton");
+     }},
+    {"LevelLost", 3, Banners::TopAndMedium, Play::No,
      [](const Screen& s) {
        InPlay(s);
        s.Hud().GameOver("You were eaten by the monsters!");
        s.Tick();
      }},
-    {"LevelWon", 3, Banners::TopAndMedium, Touch::Hidden,
+    {"LevelWon", 3, Banners::TopAndMedium, Play::No,
      [](const Screen& s) {
        InPlay(s);
        s.Hud().LevelComplete();
@@ -185,8 +197,8 @@ std::vector<LayoutAudit::Overlay> Overlays(const ScreenCase& screen, glm::vec2 w
     out.push_back({"medium banner", platform::AdOverlayLayout::BannerRect(platform::AdSize::MediumRectangle,
                                                                           platform::AdPosition::BottomRight, window, scale)});
   }
-  if (screen.scene == 3) out.push_back({"minimap", platform::HudOverlay::MinimapRect(platform::UiLayout(window))});
-  if (screen.touch == Touch::Shown) {
+  if (screen.play == Play::Yes) {
+    out.push_back({"minimap", platform::HudOverlay::MinimapRect(platform::UiLayout(window))});
     const platform::TouchLayout touch(window);
     const auto square = [](const platform::TouchLayout::Circle& circle) {
       return platform::UiRect{circle.centre - circle.radius, circle.centre + circle.radius};
