@@ -73,6 +73,14 @@ const AuditCase kCases[] = {
        UiBuilder::Button(canvas, "Close", UiBuilder::At({0.5F, 0.5F}, {160, -110}, {280, 80}), "Close", Nothing);
      },
      {}},
+    {"PiecesOfOneDrawing", {1280, 720}, false,
+     [](platform::GameObject& canvas) {
+       auto& picture = UiBuilder::Panel(canvas, "Picture", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {220, 100}), glm::vec4(0.0F));
+       picture.raycastTarget = false;
+       UiBuilder::Panel(picture.gameObject(), "Body", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {120, 30}), kOpaque).raycastTarget = false;
+       UiBuilder::Panel(picture.gameObject(), "Grip", UiBuilder::At({0.5F, 0.5F}, {-30, -20}, {20, 40}), kOpaque).raycastTarget = false;
+     },
+     {}},
     {"ALongTextInAOneLineBox", {1280, 720}, true,
      [](platform::GameObject& canvas) {
        UiBuilder::Label(canvas, "Message", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {200, 40}), "Buy the Heavy Repeater now?", 30);

@@ -130,6 +130,16 @@ bool LayoutAudit::HiddenBetween(const std::vector<Element>& elements, const Widg
   return false;
 }
 
+bool LayoutAudit::PartsOfOnePicture(const Widget& a, const Widget& b) {
+  // A drawing made of click-through pieces on an invisible holder (a gun seen from the side).
+  if (a.kind != Kind::Box || b.kind != Kind::Box) return false;
+  const platform::Transform* parent = a.element->object->transform().parent();
+  if (parent == nullptr || parent != b.element->object->transform().parent()) return false;
+  const auto* holder = parent->gameObject().GetComponent<platform::Image>();
+  const auto clickThrough = [](const Widget& w) { return !w.element->object->GetComponent<platform::Image>()->raycastTarget; };
+  return holder != nullptr && !holder->raycastTarget && holder->color.a < kVisible && clickThrough(a) && clickThrough(b);
+}
+
 bool LayoutAudit::SitsOn(const Widget& above, const Widget& panel) {
   if (panel.kind != Kind::Box) return false;
   const platform::GameObject& object = *panel.element->object;
@@ -196,6 +206,7 @@ std::vector<std::string> LayoutAudit::Faults(const std::vector<Overlay>& overlay
       if (IsAncestor(low, high) || !Overlap(below.element->rect, above.element->rect)) continue;
       // A button's label is the button: it is judged once, as the button.
       if (InButton(low) || InButton(high)) continue;
+      if (PartsOfOnePicture(below, above)) continue;
       // Layers of one bar (a fill over its back) share their rectangle.
       if (below.kind == Kind::Box && above.kind == Kind::Box && SameRect(below.element->rect, above.element->rect)) continue;
       if (SitsOn(above, below)) continue;

@@ -52,6 +52,7 @@ class LayoutAudit {
   bool Hides(const platform::UiLayout::Element& cover, const platform::UiRect& area) const;
   bool HiddenBetween(const std::vector<platform::UiLayout::Element>& elements, const Widget& below,
                      const Widget& above, const platform::UiRect& area) const;
+  static bool PartsOfOnePicture(const Widget& a, const Widget& b);
   static bool SitsOn(const Widget& above, const Widget& panel);
   void TextFaults(const std::vector<platform::UiLayout::Element>& elements, const Widget& text,
                   std::vector<std::string>& out) const;
