@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/device/Application.h"
+#include "platform/kit/Orbit.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/EaseCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/GameMap.h"
 #include "scenes/GunShopPanel.h"
 #include "scenes/IconArt.h"
 #include "scenes/LevelSelectPanel.h"
@@ -88,7 +91,7 @@ void BuildLevelRow(platform::GameObject& mainMenu, game::Menu_Managerss& menu, i
 platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui, game::Menu_Managerss& menu,
                                          const MenuDialogs& dialogs, int levels) {
   platform::GameObject& panel =
-      UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), UiTheme::Role::Screen).gameObject();
+      UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), UiTheme::Role::Backdrop).gameObject();
   MenuRef menuRef(&menu);
   // The title drops in from above and the play button fades in each time the menu shows.
   auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.74F}, {0, kTitleDrop}, {900, 100}),
@@ -133,9 +136,23 @@ platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui,
   return panel;
 }
 
+// The hunting grounds behind the menu, seen from a camera flying slowly round them.
+void BuildBackdrop() {
+  GameMap::Build();
+  platform::GameObject& view = *platform::GameObject::Create("MenuCamera");
+  view.SetTag("MainCamera");
+  view.AddComponent<platform::Camera>().fieldOfView = 50.0F;
+  auto& orbit = view.AddComponent<platform::Orbit>();
+  orbit.radius = 75.0F;
+  orbit.height = GameMap::HeightAt(0.0F, 0.0F) + 22.0F;
+  orbit.lookHeight = 6.0F;
+  orbit.degreesPerSecond = 3.0F;
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
+  BuildBackdrop();
   platform::GameObject& canvas = UiBuilder::Canvas("Canvas");
   platform::GameObject& logic = *platform::GameObject::Create("MenuManager");
   auto& ui = logic.AddComponent<game::Game_UIManager>();

@@ -15,6 +15,7 @@ constexpr glm::vec4 kAmber{0.95F, 0.68F, 0.3F, 1.0F};
 // In Role order.
 constexpr std::array kLooks{
     UiTheme::Look{{0.06F, 0.1F, 0.08F, 1.0F}, 0.0F, 0.0F, kNoBorder},                           // Screen
+    UiTheme::Look{{0.02F, 0.05F, 0.03F, 0.45F}, 0.0F, 0.0F, kNoBorder},                         // Backdrop
     UiTheme::Look{{0.0F, 0.0F, 0.0F, 0.75F}, 0.0F, 0.0F, kNoBorder},                            // Shade
     UiTheme::Look{{0.11F, 0.14F, 0.12F, 1.0F}, 20.0F, 3.0F, kAmber},                            // Box
     UiTheme::Look{{0.0F, 0.0F, 0.0F, 0.5F}, 12.0F, 1.5F, {1.0F, 1.0F, 1.0F, 0.18F}},           // Badge

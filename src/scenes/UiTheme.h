@@ -16,7 +16,8 @@ namespace scenes {
 class UiTheme {
  public:
   enum class Role {
-    Screen,  // a full-window page (menu, shop, level select)
+    Screen,    // a full-window page (shop, level select)
+    Backdrop,  // a full-window page over the world (the main menu): dims it so the menu reads
     Shade,   // dims what is behind a popup
     Box,     // a popup's or dialog's opaque box
     Badge,   // a small dark plate behind a value or an icon

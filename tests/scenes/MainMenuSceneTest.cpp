@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "hunting/WeaponSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -94,6 +96,23 @@ TEST_F(MainMenuSceneTest, LevelSelectionShowsPadlocksOnLockedLevelsAndStarShapes
     EXPECT_TRUE(Active(stars + "Slot_" + std::to_string(i)));
   }
   EXPECT_FALSE(Active("Canvas/LevelSelection/Levels/Level_1/Stars"));
+}
+
+// Behind the menu the map turns slowly: the menu's camera moves from frame to
+// frame, round the map's middle at a steady distance, looking at it.
+TEST_F(MainMenuSceneTest, TheMenusCameraCirclesTheMapBehindIt) {
+  platform::GameObject* view = Find("MenuCamera");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(Find("Enviroment/Scene_03_Terrain"), nullptr);
+  const auto flat = [](glm::vec3 at) { return glm::vec2(at.x, at.z); };
+  const glm::vec3 before = view->transform().position();
+  t.Tick(60);
+  const glm::vec3 after = view->transform().position();
+  EXPECT_GT(glm::distance(before, after), 1.0F);
+  EXPECT_NEAR(glm::length(flat(before)), glm::length(flat(after)), 0.01F);
+  EXPECT_NEAR(before.y, after.y, 0.01F);
+  const glm::vec3 toMiddle = glm::normalize(glm::vec3(0.0F, 6.0F, 0.0F) - after);
+  EXPECT_GT(glm::dot(view->transform().forward(), toMiddle), 0.99F);
 }
 
 TEST_F(MainMenuSceneTest, ThePlayerWalksFromTheMenuThroughTheShopIntoTheFirstLevel) {
