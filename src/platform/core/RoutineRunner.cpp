@@ -36,28 +36,34 @@ RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
   if (!handle) return 0;
   const RoutineId id = nextId_++;
   entries_.push_back(Entry{id, owner, handle});
+  ++owners_[owner];
   Resume(entries_.size() - 1);
-  if (depth_ == 0) Sweep();
+  // Only what finished or was stopped meanwhile needs sweeping: a scene that
+  // starts a routine per character must not look at all of them each time.
+  if (depth_ == 0 && sweepDue_) Sweep();
   return id;
 }
 
 // A stopped routine is freed at once unless routines are running, so its
 // locals go while its component still exists.
 void RoutineRunner::Stop(RoutineId id) {
-  for (Entry& entry : entries_) {
-    if (entry.id == id) entry.stopped = true;
-  }
+  // Entries stay in the order they were started, so by id.
+  const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                      [](const Entry& entry, RoutineId wanted) { return entry.id < wanted; });
+  if (found == entries_.end() || found->id != id) return;
+  found->stopped = true;
+  sweepDue_ = true;
   if (depth_ == 0) Sweep();
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
-  bool stopped = false;
+  // Most components own no routine; each is asked as it is disabled.
+  if (owners_.find(owner) == owners_.end()) return;
   for (Entry& entry : entries_) {
-    if (entry.owner != owner) continue;
-    entry.stopped = true;
-    stopped = true;
+    if (entry.owner == owner) entry.stopped = true;
   }
-  if (stopped && depth_ == 0) Sweep();
+  sweepDue_ = true;
+  if (depth_ == 0) Sweep();
 }
 
 void RoutineRunner::ResumeDue() {
@@ -77,28 +83,34 @@ void RoutineRunner::ResumeDue() {
   }
   // Only a routine that ran can have finished or stopped one; stops from
   // outside routines were swept at once.
-  if (resumed) Sweep();
+  if (resumed && sweepDue_) Sweep();
 }
 
 void RoutineRunner::Resume(std::size_t index) {
   Routine::Handle handle = entries_[index].handle;
-  const RoutineId id = entries_[index].id;
   entries_[index].running = true;
   ++depth_;
   handle.resume();
   --depth_;
-  // The list may have grown while it ran; find the entry again.
-  for (Entry& entry : entries_) {
-    if (entry.id == id) entry.running = false;
-  }
+  // The list may have grown while it ran, but nothing left it: nothing is
+  // swept while a routine runs, so its place is the same.
+  Entry& entry = entries_[index];
+  entry.running = false;
+  if (entry.stopped || entry.handle.done()) sweepDue_ = true;
 }
 
 void RoutineRunner::Sweep() {
+  sweepDue_ = false;
   std::vector<Routine::Handle> finished;
-  std::erase_if(entries_, [&finished](const Entry& entry) {
-    if (entry.running) return false;
+  std::erase_if(entries_, [this, &finished](const Entry& entry) {
+    if (entry.running) {
+      // A stopped routine still running is freed at a later sweep.
+      if (entry.stopped) sweepDue_ = true;
+      return false;
+    }
     if (!entry.stopped && !entry.handle.done()) return false;
     finished.push_back(entry.handle);
+    if (--owners_[entry.owner] == 0) owners_.erase(entry.owner);
     return true;
   });
   // Freeing a routine runs its locals' destructors, which may reach back here.

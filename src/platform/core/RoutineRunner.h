@@ -4,6 +4,7 @@
 // next suspends, never from inside itself.
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -38,6 +39,9 @@ class RoutineRunner {
   void Sweep();
 
   std::vector<Entry> entries_;
+  // How many entries each owner has, so one without any is not looked for.
+  std::unordered_map<const Component*, int> owners_;
+  bool sweepDue_ = false;  // an entry finished or was stopped since the last sweep
   RoutineId nextId_ = 1;
   int depth_ = 0;  // routines running right now (a routine may start another)
 };

@@ -173,6 +173,35 @@ TEST(Routine, StopRoutineStopsOnlyThatOne) {
   EXPECT_EQ(running, 4);
 }
 
+Routine Done(Journal& journal) {
+  journal.emplace_back("done");
+  co_return;
+}
+
+Routine StopAnother(Component& host, RoutineId other) {
+  host.StopRoutine(other);
+  co_await NextFrame{};
+}
+
+// The runner sweeps only what ended: a routine that ends as it starts, one
+// stopped from inside another, and one stopped among many started after it.
+TEST(Routine, RoutinesThatEndAtOnceOrAreStoppedAmongManyAreFreedAndTheRestRunOn) {
+  Routines s;
+  std::vector<int> counts(40, 0);
+  std::vector<RoutineId> ids;
+  for (int& count : counts) ids.push_back(s.host.StartRoutine(CountFrames(count)));
+  s.host.StartRoutine(Done(s.journal));
+  s.host.StartRoutine(StopAnother(s.host, ids[7]));
+  s.host.StopRoutine(ids[23]);
+  s.t.Tick(3);
+  EXPECT_THAT(s.journal, ElementsAre("done"));
+  for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], i == 7 || i == 23 ? 0 : 3) << i;
+  // Deactivating stops the rest, and nothing runs after.
+  s.object.SetActive(false);
+  s.t.Tick(2);
+  EXPECT_EQ(counts[0], 3);
+}
+
 // A routine written as a member, as game components write them, holding a
 // local that still speaks to its component when the routine is freed.
 class Walker : public Component {
