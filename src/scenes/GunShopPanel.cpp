@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hunting/FreeCash.h"
+#include "hunting/SelectedGunMarker.h"
 #include "hunting/WeaponSelection.h"
 #include "hunting/WeaponStatus.h"
 #include "platform/audio/AudioClip.h"
@@ -140,8 +141,11 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
   platform::GameObject& entries = UiBuilder::Panel(controls, "Entries", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   const auto buy = OnShop(ref, &game::WeaponSelection::OnClickBuy);
   const float step = 1.0F / static_cast<float>(guns.size() + 1);
+  auto& marker = panel.AddComponent<game::SelectedGunMarker>();
+  marker.selectedColor = UiTheme::kGold;
   for (int id = 0; id < static_cast<int>(guns.size()); ++id) {
-    shop.guns.emplace_back(&BuildEntry(entries, id, guns[static_cast<std::size_t>(id)], buy, actions.play));
+    platform::GameObject& entry = BuildEntry(entries, id, guns[static_cast<std::size_t>(id)], buy, actions.play);
+    shop.guns.emplace_back(&entry);
     const float x = step * static_cast<float>(id + 1);
     auto& button = UiBuilder::Button(controls, "GunButton_" + std::to_string(id),
                                      UiBuilder::At({x, 0.2F}, {0, 0}, {170, 70}), guns[static_cast<std::size_t>(id)].name,
@@ -150,12 +154,16 @@ platform::GameObject& BuildGunShopPanel(platform::GameObject& canvas, const GunS
                                        ref->sounds();
                                        ref->OnClickGunButton(id);
                                      });
-    button.gameObject().Find("Text")->GetComponent<platform::Text>()->fontSize = kGunButtonFont;
+    auto& label = *button.gameObject().Find("Text")->GetComponent<platform::Text>();
+    label.fontSize = kGunButtonFont;
+    const GunData& gun = guns[static_cast<std::size_t>(id)];
+    marker.guns.push_back({&entry, button.gameObject().GetComponent<platform::Image>(), &label, gun.name, gun.price});
   }
   BuildFreeCash(panel, controls);
 
   platform::GameObject& buyPopup = Popup(panel, "BuyPopup", "Buy this gun?");
   platform::GameObject& buyBox = *buyPopup.Find("Box");
+  marker.buyPrompt = buyBox.Find("Message")->GetComponent<platform::Text>();
   UiBuilder::Button(buyBox, "YesButton", UiBuilder::At({0.3F, 0.0F}, {0, 60}, {220, 80}), "Yes",
                     OnShop(ref, &game::WeaponSelection::OnClickYes));
   UiBuilder::Button(buyBox, "NoButton", UiBuilder::At({0.7F, 0.0F}, {0, 60}, {220, 80}), "No",

@@ -58,11 +58,14 @@ void BuildStartPanel(platform::GameObject& canvas) {
       UiBuilder::Panel(canvas, "StartPanel", UiBuilder::Fill(), {0.0F, 0.0F, 0.0F, 0.85F}).gameObject();
   auto& manager = panel.AddComponent<game::LoadingGame_Manager>();
   platform::Ref<game::LoadingGame_Manager> ref(&manager);
-  UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.65F}, {0, 0}, {900, 80}), "Welcome, hunter!", 48);
-  UiBuilder::Button(panel, "Play", UiBuilder::At({0.5F, 0.4F}, {-170, 0}, {300, 80}), "Play", [ref] {
+  // Everything on one box at the middle, whatever the window's shape.
+  const glm::vec2 middle{0.5F, 0.5F};
+  UiBuilder::Panel(panel, "Box", UiBuilder::At(middle, {0, 0}, {820, 300}), UiTheme::Role::Box);
+  UiBuilder::Label(panel, "Title", UiBuilder::At(middle, {0, 70}, {760, 80}), "Welcome, hunter!", 48);
+  UiBuilder::Button(panel, "Play", UiBuilder::At(middle, {-170, -70}, {300, 80}), "Play", [ref] {
     if (ref) ref->btnPlayClick();
   });
-  UiBuilder::Button(panel, "Link", UiBuilder::At({0.5F, 0.4F}, {170, 0}, {300, 80}), "More Info", [ref] {
+  UiBuilder::Button(panel, "Link", UiBuilder::At(middle, {170, -70}, {300, 80}), "More Info", [ref] {
     if (ref) ref->OpenLink(platform::Application::Setting("links.start_panel"));
   });
 }

@@ -115,6 +115,25 @@ TEST_F(MainMenuSceneTest, TheMenusCameraCirclesTheMapBehindIt) {
   EXPECT_GT(glm::dot(view->transform().forward(), toMiddle), 0.99F);
 }
 
+TEST_F(MainMenuSceneTest, TheShopMarksTheGunShownAndItsBuyPromptNamesTheGunAndItsPrice) {
+  ASSERT_TRUE(Click("Canvas/MainMenu/PlayButton"));
+  const auto colour = [this](int gun) {
+    return Find("Canvas/GunSelection/Controls/GunButton_" + std::to_string(gun))->GetComponent<platform::Image>()->color;
+  };
+  for (const int shown : {3, 2}) {
+    SCOPED_TRACE(shown);
+    ASSERT_TRUE(Click("Canvas/GunSelection/Controls/GunButton_" + std::to_string(shown)));
+    for (int other = 0; other < 6; ++other) {
+      if (other == shown) continue;
+      EXPECT_NE(colour(shown), colour(other)) << "gun " << other;
+    }
+    EXPECT_EQ(colour(shown == 3 ? 2 : 3), colour(0)) << "a gun no longer shown looks like the rest again";
+  }
+  ASSERT_TRUE(Click("Canvas/GunSelection/Controls/Entries/Gun_2/BuyButton"));
+  EXPECT_TRUE(Active("Canvas/GunSelection/BuyPopup"));
+  EXPECT_EQ(Text("Canvas/GunSelection/BuyPopup/Box/Message"), "Buy the Pump Shotgun for 2500 cash?");
+}
+
 TEST_F(MainMenuSceneTest, ThePlayerWalksFromTheMenuThroughTheShopIntoTheFirstLevel) {
   ASSERT_TRUE(Click("Canvas/MainMenu/PlayButton"));
   EXPECT_TRUE(Active("Canvas/GunSelection"));

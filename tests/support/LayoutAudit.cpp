@@ -143,10 +143,10 @@ bool LayoutAudit::PartsOfOnePicture(const Widget& a, const Widget& b) {
 bool LayoutAudit::SitsOn(const Widget& above, const Widget& panel) {
   if (panel.kind != Kind::Box) return false;
   const platform::GameObject& object = *panel.element->object;
-  // Whatever is placed wholly on a solid panel that holds others (a popup's shared close button).
+  // Whatever is placed wholly on a solid panel drawn before it (a popup's shared close button).
   const platform::Image* image = VisibleImage(*panel.element);
   const bool solid = image->color.a * panel.element->alpha >= kOpaque;
-  if (solid && !object.transform().children().empty() && Inside(above.element->rect, panel.element->rect)) return true;
+  if (solid && Inside(above.element->rect, panel.element->rect)) return true;
   // A backdrop filling its parent is the parent's own face: the parent's other children sit on it.
   const platform::Transform* parent = object.transform().parent();
   return parent != nullptr && FillsParent(object) && IsAncestor(parent->gameObject(), *above.element->object);
