@@ -153,8 +153,10 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   hud.playerHealth = &health;
   platform::GameObject& stars = UiBuilder::Panel(bar, "Stars", UiBuilder::At({0.8F, kTopRow}, {0, 0}, {240, 70}), {0, 0, 0, 0}).gameObject();
   for (int i = 0; i < 3; ++i) {
-    auto& star = UiBuilder::Icon(stars, "Star_" + std::to_string(i), UiBuilder::At({0.2F + 0.3F * static_cast<float>(i), 0.5F}, {0, 0}, {60, 60}),
-                                 IconArt::kStar, UiTheme::kGold);
+    const UiBuilder::Place slot = UiBuilder::At({0.2F + 0.3F * static_cast<float>(i), 0.5F}, {0, 0}, {60, 60});
+    // An unlit star under each, so a star lost to the clock still shows as lost.
+    UiBuilder::Icon(stars, "Slot_" + std::to_string(i), slot, IconArt::kStar, UiTheme::kUnlit);
+    auto& star = UiBuilder::Icon(stars, "Star_" + std::to_string(i), slot, IconArt::kStar, UiTheme::kGold);
     hud.hudLevelStar.emplace_back(&star.gameObject());
   }
   // The reticle itself is drawn from the player's state; this marks its place for the camera views.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "levels/GamePenals_controler.h"
 #include "levels/Level_managerss.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +13,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "support/TestEngine.h"
@@ -75,6 +79,28 @@ TEST(GameScene, FirstLevelCanBeStartedFromItsDialog) {
   hud->OnCLickLevelStart();
   scene.t.Advance(1.0F);
   EXPECT_EQ(game::Level_managerss::instence->levelsTime, 148);
+}
+
+// The HUD's stars are star shapes: gold for those still to be won, an unlit one where a star was lost.
+TEST(GameScene, TheHudShowsStarsStillToWinInGoldAndLostOnesUnlit) {
+  GameScene scene(0);
+  game::GamePenals_controler::Instence()->OnCLickLevelStart();
+  game::Level_managerss::instence->levelsStar = 1;
+  scene.t.Advance(0.5F);
+  const auto at = [&scene](const std::string& name) { return scene.t.engine.FindPath("Canvas/HUD/Stars/" + name); };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const std::string index = std::to_string(i);
+    ASSERT_NE(at("Star_" + index), nullptr);
+    ASSERT_NE(at("Slot_" + index), nullptr);
+    EXPECT_EQ(at("Star_" + index)->activeInHierarchy(), i < 1);
+    EXPECT_TRUE(at("Slot_" + index)->activeInHierarchy());
+    for (const char* part : {"Star_", "Slot_"}) {
+      const auto* image = at(part + index)->GetComponent<platform::Image>();
+      ASSERT_TRUE(image != nullptr && image->sprite != nullptr);
+      EXPECT_EQ(image->sprite->name(), "Star");
+    }
+  }
 }
 
 TEST(GameScene, ThePauseDialogOpensTheSettingsOverItAndBackReturnsToIt) {
