@@ -88,4 +88,34 @@ Button* UiLayout::ButtonAt(const std::vector<Element>& elements, glm::vec2 point
   return nullptr;
 }
 
+UiRect UiLayout::FreeSpot(glm::vec2 size, const std::vector<Element>& elements,
+                          const std::vector<UiRect>& avoid) const {
+  const glm::vec2 extent = size * scale_;
+  const float margin = 8.0F * scale_;
+  const float screenArea = screen_.x * screen_.y;
+  const auto covered = [&](const UiRect& spot) {
+    for (const UiRect& rect : avoid) {
+      if (rect.Overlaps(spot)) return true;
+    }
+    for (const Element& element : elements) {
+      const glm::vec2 side = element.rect.size();
+      if (side.x * side.y < screenArea * 0.5F && element.rect.Overlaps(spot)) return true;
+    }
+    return false;
+  };
+  const float left = margin;
+  const float right = screen_.x - margin - extent.x;
+  for (const float x : {left, right}) {
+    for (const float y : {margin, (screen_.y - extent.y) * 0.5F, screen_.y - margin - extent.y}) {
+      const UiRect spot{{x, y}, glm::vec2(x, y) + extent};
+      if (!covered(spot)) return spot;
+    }
+  }
+  UiRect spot{glm::vec2(margin), glm::vec2(margin) + extent};
+  for (const UiRect& rect : avoid) {
+    if (rect.Overlaps(spot)) spot = {{spot.min.x, rect.max.y}, {spot.max.x, rect.max.y + extent.y}};
+  }
+  return spot;
+}
+
 }  // namespace platform

@@ -60,6 +60,13 @@ class UiLayout {
   // the point decides; null when that target is no button or nothing is hit.
   static Button* ButtonAt(const std::vector<Element>& elements, glm::vec2 point);
 
+  // Where a small readout of `size` drawn outside the canvases (the frame
+  // rate) covers nothing: the first free place down the left edge (top,
+  // middle, bottom), then the right edge, clear of `avoid` (the banner ads)
+  // and of every element smaller than half the screen (backdrops and shades
+  // lie under everything). When none is free, the top left below `avoid`.
+  UiRect FreeSpot(glm::vec2 size, const std::vector<Element>& elements, const std::vector<UiRect>& avoid) const;
+
  private:
   void CollectUnder(GameObject& object, const UiRect& parent, Element inherited, std::vector<Element>& out) const;
 

@@ -182,3 +182,37 @@ TEST(UiPointer, EachButtonShowsTheStateThePointerLeavesItIn) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::UiRect;
+
+UiLayout::Element At(glm::vec2 min, glm::vec2 max) {
+  UiLayout::Element element;
+  element.rect = {min, max};
+  return element;
+}
+
+TEST(UiLayoutFreeSpot, TakesTheFirstPlaceDownTheLeftThenTheRightThatCoversNothing) {
+  const UiLayout layout({1280, 720});
+  const glm::vec2 size{130, 34};
+  const std::vector<UiRect> topBanner{{{0, 0}, {1280, 50}}};
+  // A backdrop over the whole screen does not count; the top banner does.
+  std::vector<UiLayout::Element> elements{At({0, 0}, {1280, 720})};
+  EXPECT_EQ(layout.FreeSpot(size, elements, topBanner).min, glm::vec2(8, 343));
+  elements.push_back(At({0, 300}, {200, 400}));  // the left middle taken
+  EXPECT_EQ(layout.FreeSpot(size, elements, topBanner).min, glm::vec2(8, 678));
+  elements.push_back(At({0, 650}, {200, 720}));  // the bottom left taken
+  EXPECT_EQ(layout.FreeSpot(size, elements, {}).min, glm::vec2(8, 8));
+  EXPECT_EQ(layout.FreeSpot(size, elements, topBanner).min, glm::vec2(1142, 343));
+}
+
+TEST(UiLayoutFreeSpot, WithNoFreePlaceItSitsTopLeftBelowTheBanner) {
+  const UiLayout layout({1280, 720});
+  const std::vector<UiLayout::Element> elements{At({0, 0}, {300, 720}), At({1000, 0}, {1280, 720})};
+  const UiRect spot = layout.FreeSpot({130, 34}, elements, {{{0, 0}, {1280, 50}}});
+  EXPECT_EQ(spot.min, glm::vec2(8, 50));
+  EXPECT_EQ(spot.max, glm::vec2(138, 84));
+}
+
+}  // namespace

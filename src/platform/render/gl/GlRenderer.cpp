@@ -68,9 +68,11 @@ void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer
   if (overlay.damageFrom) DrawDamageDirection(*overlay.damageFrom, screen * 0.5F, layout.scale());
   if (overlay.minimap) DrawMinimap(*overlay.minimap, overlay.mapDots, HudOverlay::MinimapRect(layout), layout.scale());
   if (overlay.touch) DrawTouchControls(*overlay.touch);
-  ui_.DrawScene(layout.Collect(), layout, pointer);
-  if (shown) ui_.DrawAds(AdOverlayLayout(*shown, screen), layout.scale());
-  if (!cornerText_.empty()) DrawCornerText(layout.scale());
+  const std::vector<UiLayout::Element> elements = layout.Collect();
+  ui_.DrawScene(elements, layout, pointer);
+  const AdOverlayLayout adLayout(shown ? *shown : ShownAds{}, screen);
+  if (shown) ui_.DrawAds(adLayout, layout.scale());
+  if (!cornerText_.empty() && !adLayout.fullScreen()) DrawCornerText(layout, elements, adLayout);
   ui_.End();
 }
 
@@ -88,9 +90,13 @@ void GlRenderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
   worldSize_ = scaled;
 }
 
-void GlRenderer::DrawCornerText(float scale) {
-  const float margin = 8.0F * scale;
-  const UiRect plate{glm::vec2(margin), glm::vec2(margin) + glm::vec2(130.0F, 34.0F) * scale};
+// Where it covers neither the screen's controls nor an ad; never over a full-screen ad.
+void GlRenderer::DrawCornerText(const UiLayout& layout, const std::vector<UiLayout::Element>& elements,
+                                const AdOverlayLayout& ads) {
+  const float scale = layout.scale();
+  std::vector<UiRect> banners;
+  for (const AdOverlayLayout::Banner& banner : ads.banners()) banners.push_back(banner.rect);
+  const UiRect plate = layout.FreeSpot({130.0F, 34.0F}, elements, banners);
   ui_.Rect(plate, {0.0F, 0.0F, 0.0F, 0.6F});
   ui_.Label(plate, cornerText_, std::max(14.0F, 22.0F * scale), {1.0F, 1.0F, 0.6F, 1.0F}, Text::Alignment::Center);
 }

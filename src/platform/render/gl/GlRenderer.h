@@ -19,6 +19,7 @@
 namespace platform {
 
 class AdDisplay;
+class AdOverlayLayout;
 class Camera;
 class UiPointer;
 
@@ -49,7 +50,8 @@ class GlRenderer {
   void DrawDamageDirection(float angle, glm::vec2 centre, float scale);
   void DrawTouchControls(const HudOverlay::TouchControls& touch);
   void DrawWorld(const Camera& camera, glm::ivec2 size);
-  void DrawCornerText(float scale);
+  void DrawCornerText(const UiLayout& layout, const std::vector<UiLayout::Element>& elements,
+                      const AdOverlayLayout& ads);
 
   GlWorldRenderer world_;
   GlUiRenderer ui_;
