@@ -300,7 +300,6 @@ void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelS
 
 void GlUiRenderer::End() {
   ForgetUnusedSprites();
-  lastDrawCalls_ = 0;
   if (vertices_.empty() || !shader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -319,7 +318,6 @@ void GlUiRenderer::End() {
   for (const Run& run : runs_) {
     glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : artTexture_);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
-    ++lastDrawCalls_;
   }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);

@@ -55,9 +55,6 @@ class GlUiRenderer {
   void DrawAds(const AdOverlayLayout& ads, float scale);
   void DrawCrosshair(glm::vec2 centre, float scale, const glm::vec4& color);
 
-  // Draw calls the last frame took.
-  int lastDrawCalls() const { return lastDrawCalls_; }
-
  private:
   // What the fragment shader does with a vertex's triangle.
   enum class Shading { Solid = 0, Text = 1, Picture = 2 };
@@ -105,7 +102,6 @@ class GlUiRenderer {
   glm::vec2 screen_{1.0F};
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
-  int lastDrawCalls_ = 0;
   std::unordered_map<const Sprite*, SpriteTexture> spriteTextures_;  // sprites made from pixels
   std::map<std::string, ArtCell, std::less<>> artCells_;             // the game's art by name
 };
