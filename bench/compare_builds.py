@@ -5,7 +5,7 @@
 
 Runs bench_level_frame, bench_scene_build and a headless autoplay of all ten
 levels from each build in turn, N times (default 5), and reports min / median
-/ max of each, the new build against the old one, and the aims: the largest
+/ max of each (the benchmarks' CPU time), the new build against the old one, and the aims: the largest
 level with 200 characters at most 0.05 of a 16.7 ms frame and at most 2.5x
 its cost with 100; 10,000 objects built in at most 10x the time of 1,000;
 autoplay at least 600 game seconds per wall second.
@@ -27,7 +27,9 @@ AUTOPLAY = re.compile(r"(\d+(?:\.\d+)?) game seconds in (\d+(?:\.\d+)?) s of wal
 def run_bench(build: Path, name: str) -> dict:
     program = build / "bench" / name
     out = subprocess.run([str(program), "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
-    return {b["name"]: b["real_time"] * UNIT_TO_US[b["time_unit"]] for b in json.loads(out)["benchmarks"]}
+    # CPU time: on a machine shared with other work, the time the benchmark
+    # was not running says nothing about either build.
+    return {b["name"]: b["cpu_time"] * UNIT_TO_US[b["time_unit"]] for b in json.loads(out)["benchmarks"]}
 
 
 def run_autoplay(build: Path) -> float:

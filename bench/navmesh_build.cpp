@@ -50,7 +50,12 @@ void BM_GameMapNavMeshOnTheMainThread(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_GameMapNavMeshOnTheMainThread)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+// A few rounds each: every one waits a whole build out of the clock.
+BENCHMARK(BM_GameMapNavMeshOnTheMainThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false);
 
 }  // namespace
 
