@@ -9,9 +9,8 @@ work=$2
 shift 2
 
 if [[ -z "${HUNT_IN_XVFB:-}" ]]; then
-  command -v xvfb-run >/dev/null || { echo "needs xvfb-run; skipped"; exit 77; }
   export HUNT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$hunt" "$work" "$@"
+  exec "$(dirname "$0")/../support/in_xvfb.sh" 1280x720 "$0" "$hunt" "$work" "$@"
 fi
 
 rm -rf "$work"

@@ -4,7 +4,7 @@
 # Usage: window_run.sh HUNT CHECKER WORK_DIR SCREEN(WxH) -- RUN... where each RUN is
 #   "script FILE [PNG [size:WxH] CHECK...]" (PNG is written at the end of the script, at
 #   the screen's size unless the script resized the window to the size given) or
-#   "close FILE CHECK_FILE" (the window is closed while the script waits; the run must
+#   "close FILE CHECK_FILE" (the window is closed while the script's last line waits; the run must
 #   end cleanly, and CHECK_FILE then runs headless on the same store).
 set -euo pipefail
 hunt=$1
@@ -26,12 +26,8 @@ width=${screen%x*}
 height=${screen#*x}
 
 if [[ -z "${HUNT_IN_XVFB:-}" ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "window tests need xvfb-run; skipped"
-    exit 77
-  fi
   export HUNT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$0" "$hunt" "$checker" "$work" "$screen" -- "$@"
+  exec "$(dirname "$0")/../support/in_xvfb.sh" "$screen" "$0" "$hunt" "$checker" "$work" "$screen" -- "$@"
 fi
 
 run=0
@@ -63,15 +59,21 @@ while [[ $# -gt 0 ]]; do
       log="$work/close$run.log"
       "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level info >"$log" 2>&1 &
       pid=$!
-      # SIGTERM ends the windowed run through the same clean quit as closing the window.
+      # SIGTERM ends the windowed run through the same clean quit as closing the
+      # window, once the script has run every line before its last (the long wait);
+      # a loaded machine may open the window well before that.
+      ready="ok $(grep -v -e '^#' -e '^[[:space:]]*$' "$script" | tail -n 2 | head -n 1)"
       for _ in $(seq 1 600); do
-        grep -q "Window open" "$log" && break
+        grep -q "Window open" "$log" && grep -qxF "$ready" "$log" && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
       done
       # The window carries the title the game's identity gives it.
-      if ! xwininfo -root -tree | grep -q '"Monster Hunt"'; then
-        echo "no window titled Monster Hunt" >&2
+      # (Read whole first: grep -q leaving early would fail the pipe under pipefail.)
+      windows=$(xwininfo -root -tree)
+      if ! grep -q '"Monster Hunt"' <<<"$windows"; then
+        printf 'no window titled Monster Hunt in:\n%s\nthe game said:\n' "$windows" >&2
+        cat "$log" >&2
         kill -TERM "$pid"
         exit 1
       fi

@@ -10,12 +10,8 @@ script=$2
 work=$3
 
 if [[ -z "${HUNT_IN_XVFB:-}" ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "window tests need xvfb-run; skipped"
-    exit 77
-  fi
   export HUNT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+  exec "$(dirname "$0")/../support/in_xvfb.sh" 1280x720 "$0" "$@"
 fi
 
 rm -rf "$work"

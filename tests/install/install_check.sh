@@ -11,9 +11,9 @@ work=$2
 checker=$3
 startup=$4
 
-if [[ -z "${HUNT_IN_XVFB:-}" ]] && command -v xvfb-run >/dev/null; then
+if [[ -z "${HUNT_IN_XVFB:-}" ]] && command -v Xvfb >/dev/null; then
   export HUNT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+  exec "$(dirname "$0")/../support/in_xvfb.sh" 1280x720 "$0" "$@"
 fi
 
 rm -rf "$work"
@@ -55,7 +55,7 @@ if grep -E "settings: file .* not found|cannot be read|json: (not found|is a fol
 [[ -f "$work/home/.local/share/hunt/prefs.sqlite3" ]]
 
 if [[ -z "${HUNT_IN_XVFB:-}" ]]; then
-  echo "no xvfb-run: the window run is skipped"
+  echo "no Xvfb: the window run is skipped"
   exit 0
 fi
 echo "== the first start in a window, on a home of its own"
