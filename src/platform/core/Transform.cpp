@@ -21,8 +21,10 @@ void MoveSubtreeToScene(GameObject& root, Scene& target, std::vector<GameObject*
 
 void Transform::RefreshWorld() const {
   if (worldKnown_) return;
-  const glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0F), localScale_);
+  // Translate * rotate * scale, written out: the rotation's columns scaled, then the offset.
+  const glm::mat3 turn = glm::mat3_cast(localRotation_);
+  const glm::mat4 local(glm::vec4(turn[0] * localScale_.x, 0.0F), glm::vec4(turn[1] * localScale_.y, 0.0F),
+                        glm::vec4(turn[2] * localScale_.z, 0.0F), glm::vec4(localPosition_, 1.0F));
   if (parent_ != nullptr) {
     parent_->RefreshWorld();
     worldMatrix_ = parent_->worldMatrix_ * local;

@@ -97,6 +97,7 @@ struct Touch {
 };
 
 void TouchCorner(const glm::vec3& centre, float radius, const glm::vec3& corner, Touch& touch) {
+  if (corner.y + radius <= touch.centreY) return;  // cannot touch higher than what already does
   const float dx = centre.x - corner.x;
   const float dz = centre.z - corner.z;
   const float flat = dx * dx + dz * dz;
@@ -106,6 +107,7 @@ void TouchCorner(const glm::vec3& centre, float radius, const glm::vec3& corner,
 }
 
 void TouchEdge(const glm::vec3& centre, float radius, const glm::vec3& a, const glm::vec3& b, Touch& touch) {
+  if (std::max(a.y, b.y) + radius <= touch.centreY) return;  // cannot touch higher than what already does
   const float length = glm::length(b - a);
   if (length < 1e-6F) return;
   const glm::vec3 u = (b - a) / length;
@@ -128,6 +130,8 @@ void TouchEdge(const glm::vec3& centre, float radius, const glm::vec3& a, const 
 
 void TouchTriangle(const glm::vec3& centre, float radius, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                    Touch& touch) {
+  // No touch on it can be higher than its highest corner allows.
+  if (std::max({a.y, b.y, c.y}) + radius <= touch.centreY) return;
   glm::vec3 n = glm::cross(b - a, c - a);
   const float area = glm::length(n);
   if (area < 1e-8F) return;
@@ -145,7 +149,9 @@ void TouchTriangle(const glm::vec3& centre, float radius, const glm::vec3& a, co
     const float s1 = side(b, c, at);
     const float s2 = side(c, a, at);
     if ((s0 >= 0.0F && s1 >= 0.0F && s2 >= 0.0F) || (s0 <= 0.0F && s1 <= 0.0F && s2 <= 0.0F)) {
+      // A sphere coming down meets a flat triangle first where it meets its face, if it does.
       touch.Consider(y, at, n);
+      return;
     }
   }
   TouchEdge(centre, radius, a, b, touch);
