@@ -48,8 +48,8 @@ in vec4 vColor;
 in vec4 vShape;
 in vec3 vOutline;
 in vec4 vBorder;
-uniform sampler2D font;
-uniform sampler2D picture;
+uniform highp sampler2D font;
+uniform highp sampler2D picture;
 out vec4 fragColor;
 void main() {
   float ink = texture(font, vUv).r;
