@@ -18,6 +18,9 @@ constexpr bool kEsFirst = true;
 constexpr bool kEsFirst = false;
 #endif
 
+// DisplayAvailable left the video system started (one count of SDL's); the next Close gives it back.
+bool probeHoldsVideo = false;
+
 void AskForContext(bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
@@ -39,7 +42,13 @@ bool GlWindow::DisplayAvailable() {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver != nullptr ? driver : "";
   const bool shows = !name.empty() && name != "dummy" && name != "offscreen" && SDL_GetNumVideoDisplays() > 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // A display found is kept started for the window that comes next: starting the video
+  // system twice (the display connection, its input method) costs a good part of start-up.
+  if (!shows || probeHoldsVideo) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  } else {
+    probeHoldsVideo = true;
+  }
   return shows;
 }
 
@@ -95,6 +104,10 @@ void GlWindow::Close() {
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (probeHoldsVideo) {
+    probeHoldsVideo = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 }
 
 glm::ivec2 GlWindow::size() const {

@@ -38,7 +38,8 @@ class GlWindow {
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
 
-  // Whether SDL's video system starts here, so a window can be opened.
+  // Whether SDL's video system starts here, so a window can be opened. When it does, it is
+  // left started for the window to come (until a window closes), so it is not started twice.
   static bool DisplayAvailable();
 
   // Opening and closing; false (with a log line) when no window or context could be made.

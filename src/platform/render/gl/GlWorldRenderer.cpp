@@ -18,6 +18,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace platform {
 namespace {
@@ -78,15 +79,24 @@ uniform vec3 horizon;
 uniform ivec2 grid;
 out vec3 vColor;
 const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+vec2 CornerNdc(ivec2 at) { return vec2(at) / vec2(grid) * 2.0 - 1.0; }
+vec3 Direction(vec2 ndc) {
+  vec4 far = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+  return normalize(far.xyz / far.w - eye);
+}
 void main() {
   int cell = gl_VertexID / 6;
-  ivec2 at = ivec2(cell % grid.x, cell / grid.x) + kCorners[gl_VertexID % 6];
-  vec2 ndc = vec2(at) / vec2(grid) * 2.0 - 1.0;
-  vec4 far = inverseViewProjection * vec4(ndc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - eye);
-  vColor = mix(horizon, zenith, sqrt(clamp(direction.y, 0.0, 1.0)));
+  ivec2 base = ivec2(cell % grid.x, cell / grid.x);
+  vec2 ndc = CornerNdc(base + kCorners[gl_VertexID % 6]);
+  vColor = mix(horizon, zenith, sqrt(clamp(Direction(ndc).y, 0.0, 1.0)));
   // On the far plane: drawn after the world, it fills only what nothing covers.
   gl_Position = vec4(ndc, 1.0, 1.0);
+  // A cell wholly below the horizon is the horizon colour the frame was cleared to: it is not drawn.
+  float highest = -1.0;
+  for (int corner = 0; corner < 4; ++corner) {
+    highest = max(highest, Direction(CornerNdc(base + ivec2(corner % 2, corner / 2))).y);
+  }
+  if (highest <= 0.0) gl_Position = vec4(0.0, 0.0, 0.0, 1.0);
 }
 )";
 
@@ -96,6 +106,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+constexpr float kMarkerRadius = 0.12F;  // a playing particle system's marker
 constexpr float kFogStart = 60.0F;
 constexpr float kFogEnd = 240.0F;
 
@@ -119,6 +130,21 @@ std::shared_ptr<const Mesh> FlatDisc() {
                                                static_cast<std::uint32_t>(1 + (i + 1) % kShadowSegments)});
   }
   return disc;
+}
+
+// The centre of a mesh's box and the distance from it to its farthest vertex.
+glm::vec4 BoundingSphere(const Mesh& mesh) {
+  if (mesh.positions.empty()) return glm::vec4(0.0F);
+  glm::vec3 low = mesh.positions.front();
+  glm::vec3 high = low;
+  for (const glm::vec3& p : mesh.positions) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const glm::vec3 centre = (low + high) * 0.5F;
+  float radius = 0.0F;
+  for (const glm::vec3& p : mesh.positions) radius = std::max(radius, glm::distance(p, centre));
+  return {centre, radius};
 }
 
 struct Frame {
@@ -158,7 +184,7 @@ bool GlWorldRenderer::Init() {
   if (!skyShader_.Build("sky", kSkyVertex, kSkyFragment)) return false;
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &skyVao_);
-  marker_ = Mesh::Sphere(0.12F, 8);
+  marker_ = Mesh::Sphere(kMarkerRadius, 8);
   disc_ = FlatDisc();
   return true;
 }
@@ -223,6 +249,7 @@ GlWorldRenderer::GpuMesh& GlWorldRenderer::Upload(const std::shared_ptr<const Me
   PointInstances(0);
   glBindVertexArray(0);
   gpu.indexCount = static_cast<int>(mesh->indices.size());
+  gpu.bounds = BoundingSphere(*mesh);
   return gpu;
 }
 
@@ -254,10 +281,12 @@ void GlWorldRenderer::Release(GpuMesh& gpu) {
 }
 
 void GlWorldRenderer::AddShadows(const std::vector<const BlobShadow*>& shadows, const glm::vec3& eye,
-                                 std::vector<Instance>& instances) {
+                                 const ViewFrustum& frustum, std::vector<Instance>& instances) {
   for (const BlobShadow* shadow : shadows) {
     const glm::mat4 disc = shadow->DiscMatrix();
     if (glm::distance(glm::vec3(disc[3]), eye) > kShadowRange) continue;
+    const glm::vec4 sphere = ViewFrustum::PlacedSphere(disc, glm::vec3(0.0F), 1.0F);
+    if (!frustum.Sees(glm::vec3(sphere), sphere.w)) continue;
     const glm::vec4 shade(0.0F, 0.0F, 0.0F, shadow->opacity * 0.5F);
     instances.push_back({disc, shade, 0.0F});
     instances.push_back({glm::scale(disc, glm::vec3(kShadowCore, 1.0F, kShadowCore)), shade, 0.0F});
@@ -308,6 +337,7 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   const glm::mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
   const glm::mat4 viewProjection = projection * ViewMatrix(camera);
+  const ViewFrustum frustum(viewProjection);
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 fogColor = glm::mix(glm::vec3(camera.backgroundColor), glm::vec3(0.92F, 0.94F, 0.96F), 0.55F);
 
@@ -332,13 +362,26 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
   // Renderers grouped by mesh: one instanced draw per mesh.
   std::unordered_map<const Mesh*, std::vector<Instance>> groups;
   std::unordered_map<const Mesh*, std::shared_ptr<const Mesh>> owners;
+  // What lies wholly outside the view is left out: software GL would shade its every vertex all the same.
   for (const MeshRenderer* renderer : frame.renderers) {
+    const glm::mat4 model = renderer->transform().localToWorldMatrix();
+    const glm::vec4 bounds = Upload(renderer->mesh).bounds;
+    const glm::vec4 sphere = ViewFrustum::PlacedSphere(model, glm::vec3(bounds), bounds.w);
+    if (!frustum.Sees(glm::vec3(sphere), sphere.w)) {
+      ++stats.culled;
+      continue;
+    }
     const bool terrain = renderer->gameObject().GetComponent<TerrainCollider>() != nullptr;
-    groups[renderer->mesh.get()].push_back({renderer->transform().localToWorldMatrix(), renderer->color, terrain ? 1.0F : 0.0F});
+    groups[renderer->mesh.get()].push_back({model, renderer->color, terrain ? 1.0F : 0.0F});
     owners.emplace(renderer->mesh.get(), renderer->mesh);
   }
   for (const ParticleSystem* particles : frame.particles) {
-    groups[marker_.get()].push_back({glm::translate(glm::mat4(1.0F), particles->transform().position()), particles->startColor, 0.0F});
+    const glm::vec3 at = particles->transform().position();
+    if (!frustum.Sees(at, kMarkerRadius)) {
+      ++stats.culled;
+      continue;
+    }
+    groups[marker_.get()].push_back({glm::translate(glm::mat4(1.0F), at), particles->startColor, 0.0F});
     owners.emplace(marker_.get(), marker_);
   }
   // Nearest first and the terrain last, so the depth test skips hidden pixels before shading them.
@@ -357,7 +400,7 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     all.insert(all.end(), groups[mesh].begin(), groups[mesh].end());
   }
   const std::size_t firstShadow = all.size();
-  AddShadows(frame.shadows, eye, all);
+  AddShadows(frame.shadows, eye, frustum, all);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data(), GL_STREAM_DRAW);
   for (std::size_t i = 0; i < order.size(); ++i) {

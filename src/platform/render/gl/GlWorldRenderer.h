@@ -3,7 +3,8 @@
 // distance fog, every active MeshRenderer lit by the scene's directional light
 // (renderers sharing a mesh are drawn instanced in one call), terrain coloured
 // by height, each playing particle system as a marker in its start colour,
-// and a blob shadow under each object that has one. Meshes are uploaded once
+// and a blob shadow under each object that has one. What lies wholly outside
+// the camera's view is left out of the frame. Meshes are uploaded once
 // and freed when their last renderer is gone. Needs a current GL context.
 
 #include <memory>
@@ -22,6 +23,7 @@ namespace platform {
 class BlobShadow;
 class Camera;
 class Mesh;
+class ViewFrustum;
 
 class GlWorldRenderer {
  public:
@@ -31,6 +33,7 @@ class GlWorldRenderer {
     int drawCalls = 0;
     int particles = 0;
     int shadows = 0;
+    int culled = 0;  // renderers and particle markers wholly outside the view, not drawn
   };
 
   GlWorldRenderer() = default;
@@ -54,6 +57,7 @@ class GlWorldRenderer {
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int indexCount = 0;
+    glm::vec4 bounds{0.0F};  // the mesh's bounding sphere: centre, radius
   };
   struct Instance {
     glm::mat4 model;
@@ -63,7 +67,8 @@ class GlWorldRenderer {
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   void Release(GpuMesh& gpu);
   void PointInstances(std::size_t first);
-  void AddShadows(const std::vector<const BlobShadow*>& shadows, const glm::vec3& eye, std::vector<Instance>& instances);
+  void AddShadows(const std::vector<const BlobShadow*>& shadows, const glm::vec3& eye, const ViewFrustum& frustum,
+                  std::vector<Instance>& instances);
   void DrawShadows(std::size_t first, std::size_t count);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
 

@@ -1,0 +1,108 @@
+// The world renderer in a real window: what lies wholly outside the view is
+// left out of the frame, and what is partly inside is still drawn.
+
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include <glm/trigonometric.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/GlWindow.h"
+#include "platform/render/gl/GlWorldRenderer.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using platform::GameObject;
+
+constexpr glm::ivec2 kSize{640, 360};
+
+void Box(const char* name, const glm::vec3& at, const glm::vec4& color) {
+  GameObject& object = *GameObject::Create(name);
+  object.transform().SetPosition(at);
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = platform::Mesh::Box(glm::vec3(2.0F));
+  renderer.color = color;
+}
+
+std::array<std::uint8_t, 4> PixelAt(int x, int y) {
+  std::array<std::uint8_t, 4> pixel{};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+  return pixel;
+}
+
+TEST(WindowWorldDraw, LeavesOutWhatIsWhollyOutsideTheViewAndDrawsWhatIsPartlyInside) {
+  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  testsupport::TestEngine t;
+  platform::GlWindow window;
+  platform::GlWindow::Options options;
+  options.size = kSize;
+  options.vsync = false;
+  ASSERT_TRUE(window.Open(options));
+  platform::GlWorldRenderer renderer;
+  ASSERT_TRUE(renderer.Init());
+
+  GameObject& eye = *GameObject::Create("Eye");
+  eye.SetTag("MainCamera");
+  auto& camera = eye.AddComponent<platform::Camera>();
+  camera.transform().SetPosition({0.0F, 0.0F, 0.0F});
+  const glm::vec3 ahead = camera.transform().forward() * 10.0F;
+  const glm::vec3 right = camera.transform().right();
+  Box("Ahead", ahead, {1.0F, 0.0F, 0.0F, 1.0F});
+  Box("Behind", -ahead, {0.0F, 1.0F, 0.0F, 1.0F});
+  Box("FarRight", ahead + right * 60.0F, {0.0F, 0.0F, 1.0F, 1.0F});
+  // Its centre is out of sight to the right; its left side reaches into the view.
+  const float edge = 10.0F * std::tan(glm::radians(camera.fieldOfView) * 0.5F) *
+                     static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
+  Box("AcrossTheEdge", ahead + right * (edge + 0.5F), {1.0F, 1.0F, 0.0F, 1.0F});
+
+  const platform::GlWorldRenderer::Stats stats = renderer.Draw(camera, window.drawableSize());
+  EXPECT_EQ(stats.renderers, 4);
+  EXPECT_EQ(stats.culled, 2) << "the box behind and the one far to the right";
+  const glm::ivec2 size = window.drawableSize();
+  const auto centre = PixelAt(size.x / 2, size.y / 2);
+  EXPECT_GT(centre[0], 80);
+  EXPECT_LT(centre[1], 60) << "the red box ahead fills the middle";
+  const auto rightEdge = PixelAt(size.x - 2, size.y / 2);
+  EXPECT_GT(rightEdge[0], 80);
+  EXPECT_GT(rightEdge[1], 80) << "the yellow box across the right edge shows there";
+  EXPECT_LT(rightEdge[2], 60);
+}
+
+TEST(WindowWorldDraw, TheSkyFillsAboveTheHorizonAndTheHorizonColourBelowIt) {
+  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  testsupport::TestEngine t;
+  platform::GlWindow window;
+  platform::GlWindow::Options options;
+  options.size = kSize;
+  options.vsync = false;
+  ASSERT_TRUE(window.Open(options));
+  platform::GlWorldRenderer renderer;
+  ASSERT_TRUE(renderer.Init());
+  GameObject& eye = *GameObject::Create("Eye");
+  auto& camera = eye.AddComponent<platform::Camera>();
+  camera.backgroundColor = {0.2F, 0.4F, 0.8F, 1.0F};
+
+  renderer.Draw(camera, window.drawableSize());
+  const glm::ivec2 size = window.drawableSize();
+  const auto top = PixelAt(size.x / 2, size.y - 2);
+  const auto justAbove = PixelAt(size.x / 2, size.y / 2 + 8);
+  const auto below = PixelAt(size.x / 2, 2);
+  const auto belowCorner = PixelAt(size.x - 2, 2);
+  // Straight up is the zenith, three quarters of the background; at and under the horizon the fog's colour.
+  EXPECT_LT(top[0], 80);
+  EXPECT_GT(top[2], 130);
+  EXPECT_GT(below[0], 150) << "the horizon colour, pale";
+  EXPECT_EQ(below, belowCorner);
+  EXPECT_NE(justAbove, below) << "the sky starts at the horizon";
+}
+
+}  // namespace
