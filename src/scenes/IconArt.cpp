@@ -73,18 +73,20 @@ bool Meat(float x, float y) {
   return meat || bone || knob;
 }
 
-// A jaw trap: a ring with teeth pointing in, on a base plate.
+// A jaw trap seen from above: two toothed jaws with the spring bar across them, and its chain.
 bool Trap(float x, float y) {
   constexpr float kCx = 0.5F;
-  constexpr float kCy = 0.5F;
+  constexpr float kCy = 0.46F;
   const float distance = std::hypot(x - kCx, y - kCy);
   const float angle = std::atan2(y - kCy, x - kCx);
-  // Ten teeth round the ring, each a triangle 0.12 deep.
-  const float phase = std::abs(std::fmod(angle * 10.0F / 6.2831853F + 100.0F, 1.0F) - 0.5F) * 2.0F;
-  const bool tooth = distance < 0.3F && distance > 0.3F - 0.14F * (1.0F - phase);
-  const bool ring = distance >= 0.3F && distance < 0.38F;
-  const bool plate = InBox(x, y, 0.08F, 0.86F, 0.92F, 0.94F) || InBox(x, y, 0.46F, 0.8F, 0.54F, 0.9F);
-  return ring || tooth || plate;
+  // Seven teeth a jaw, each a triangle pointing in.
+  const float phase = std::abs(std::fmod(angle * 14.0F / 6.2831853F + 100.0F, 1.0F) - 0.5F) * 2.0F;
+  const bool tooth = distance < 0.27F && distance > 0.27F - 0.1F * (1.0F - phase);
+  const bool jaw = (distance >= 0.27F && distance < 0.34F) || tooth;
+  const bool closedLine = std::abs(y - kCy) < 0.035F;
+  const bool spring = InBox(x, y, 0.04F, kCy - 0.03F, 0.96F, kCy + 0.03F) && std::abs(x - kCx) > 0.3F;
+  const bool chain = InRing(x, y, 0.5F, 0.89F, 0.035F, 0.07F) || InBox(x, y, 0.47F, 0.79F, 0.53F, 0.83F);
+  return (jaw && !closedLine) || spring || chain;
 }
 
 // A camera: the body with a viewfinder bump, a lens ring cut into it and the glass inside.

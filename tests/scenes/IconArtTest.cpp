@@ -42,7 +42,7 @@ TEST(IconArt, EachIconIsDrawnInItsShape) {
       {scenes::IconArt::kCash, 0.3F, 0.5F, {{0.07F, 0.5F, true}, {0.5F, 0.1F, false}, {0.5F, 0.38F, false}}},
       {scenes::IconArt::kCamera, 0.3F, 0.6F, {{0.15F, 0.7F, true}, {0.5F, 0.4F, false}, {0.5F, 0.56F, true}}},
       {scenes::IconArt::kMeat, 0.2F, 0.5F, {{0.4F, 0.4F, true}, {0.9F, 0.1F, false}, {0.68F, 0.68F, true}}},
-      {scenes::IconArt::kTrap, 0.15F, 0.45F, {{0.5F, 0.16F, true}, {0.5F, 0.9F, true}, {0.5F, 0.5F, false}}},
+      {scenes::IconArt::kTrap, 0.12F, 0.45F, {{0.5F, 0.16F, true}, {0.08F, 0.46F, true}, {0.5F, 0.81F, true}, {0.5F, 0.46F, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
