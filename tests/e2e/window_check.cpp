@@ -5,10 +5,13 @@
 //   ink:X0,Y0,X1,Y1            the region holds drawn detail (text): at least
 //                              2% of its pixels differ clearly from its most common colour
 //   colour:X0,Y0,X1,Y1:R,G,B:F at least fraction F of the region is within 40 of R,G,B
+//   same:OTHER.png:T           OTHER has the same size and no channel of any pixel
+//                              differs by more than T (two drivers' rounding)
 // Exit code 0 when every check holds; each failed check prints a line.
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -75,6 +78,33 @@ float Fraction(const Picture& picture, const Region& region, int r, int g, int b
   return static_cast<float>(near) / static_cast<float>((region.x1 - region.x0) * (region.y1 - region.y0));
 }
 
+bool Same(const Picture& picture, const std::string& rest) {
+  const std::size_t colon = rest.rfind(':');
+  if (colon == std::string::npos) return false;
+  const int tolerance = std::atoi(rest.c_str() + colon + 1);
+  Picture other;
+  int channels = 0;
+  other.pixels = stbi_load(rest.substr(0, colon).c_str(), &other.width, &other.height, &channels, 3);
+  if (other.pixels == nullptr) return false;
+  int worst = 0;
+  int differing = 0;
+  if (other.width == picture.width && other.height == picture.height) {
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        int pixelWorst = 0;
+        for (int c = 0; c < 3; ++c) pixelWorst = std::max(pixelWorst, std::abs(picture.At(x, y)[c] - other.At(x, y)[c]));
+        differing += pixelWorst > 0 ? 1 : 0;
+        worst = std::max(worst, pixelWorst);
+      }
+    }
+  } else {
+    worst = 256;
+  }
+  stbi_image_free(other.pixels);
+  if (worst > tolerance) std::printf("  (%d pixels differ, by up to %d)\n", differing, worst);
+  return worst <= tolerance;
+}
+
 bool Check(const Picture& picture, const std::string& check) {
   const std::size_t colon = check.find(':');
   const std::string kind = check.substr(0, colon);
@@ -84,6 +114,7 @@ bool Check(const Picture& picture, const std::string& check) {
     if (!ParseRegion(rest, picture, region)) return false;
     return Ink(picture, region);
   }
+  if (kind == "same") return Same(picture, rest);
   if (kind == "colour") {
     const std::size_t second = rest.find(':');
     const std::size_t third = rest.find(':', second + 1);
