@@ -73,6 +73,28 @@ void main() {
 }
 )";
 
+// Plain panels, the most of the UI's pixels, sample nothing: the same shape as above without the textures.
+constexpr const char* kSolidFragment = R"(
+in vec4 vColor;
+in vec4 vShape;
+in vec3 vOutline;
+in vec4 vBorder;
+out vec4 fragColor;
+void main() {
+  vec4 color = vColor;
+  float radius = vOutline.x;
+  float border = vOutline.y;
+  if (radius > 0.0 || border > 0.0) {
+    vec2 q = abs(vShape.xy) - vShape.zw + radius;
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float core = border > 0.0 ? clamp(0.5 - outside - border, 0.0, 1.0) : 1.0;
+    color = mix(vBorder, color, core);
+    color.a *= clamp(0.5 - outside, 0.0, 1.0);
+  }
+  fragColor = color;
+}
+)";
+
 // The game's own pictures share one texture of square cells, each picture with a border of
 // its own edge pixels around it, so smooth filtering at its edge never reads a neighbour.
 constexpr int kArtColumns = 8;
@@ -149,7 +171,7 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
-  if (!shader_.Build("ui", kVertex, kFragment)) return false;
+  if (!shader_.Build("ui", kVertex, kFragment) || !solidShader_.Build("ui solid", kVertex, kSolidFragment)) return false;
   // Without the font, rectangles still draw (they never sample the atlas).
   font_.Load(fontFile);
   std::vector<std::uint8_t> pixels = font_.TakePixels();
@@ -164,7 +186,7 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  const auto attribute = [stride](GLuint location, GLint size, std::size_t offset) {
+  const auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
   };
@@ -191,9 +213,11 @@ void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMi
                         const glm::vec4& color, Shading shading, const Image::Outline& outline, unsigned picture) {
   if (color.a <= 0.0F && outline.borderColor.a <= 0.0F) return;
   if (shown.max.x <= shown.min.x || shown.max.y <= shown.min.y) return;
-  // Plain vertices join any run; a picture needs a run with its texture (or none yet) bound.
-  const bool fits = !runs_.empty() && (picture == 0 || runs_.back().picture == 0 || runs_.back().picture == picture);
-  if (!fits) runs_.push_back({0, vertices_.size(), 0});
+  // A run is solid or sampled throughout; a picture needs a run with its texture (or none yet) bound.
+  const bool solid = shading == Shading::Solid;
+  const bool fits = !runs_.empty() && runs_.back().solid == solid &&
+                    (picture == 0 || runs_.back().picture == 0 || runs_.back().picture == picture);
+  if (!fits) runs_.push_back({0, vertices_.size(), 0, solid});
   if (picture != 0) runs_.back().picture = picture;
   const glm::vec2 centre = whole.center();
   const glm::vec2 half = whole.size() * 0.5F;
@@ -305,6 +329,8 @@ void GlUiRenderer::End() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  solidShader_.Use();
+  glUniform2f(solidShader_.Uniform("screen"), screen_.x, screen_.y);
   shader_.Use();
   glUniform2f(shader_.Uniform("screen"), screen_.x, screen_.y);
   glActiveTexture(GL_TEXTURE0);
@@ -315,8 +341,13 @@ void GlUiRenderer::End() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE1);
+  bool solidInUse = false;
   for (const Run& run : runs_) {
-    glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : artTexture_);
+    if (run.solid != solidInUse) {
+      (run.solid ? solidShader_ : shader_).Use();
+      solidInUse = run.solid;
+    }
+    if (!run.solid) glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : artTexture_);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   glActiveTexture(GL_TEXTURE0);

@@ -65,11 +65,12 @@ class GlUiRenderer {
     float radius, border, shading;
     float borderR, borderG, borderB, borderA;
   };
-  // A stretch of the frame's vertices drawn with one picture texture bound.
+  // A stretch of the frame's vertices drawn with one shader and one picture texture bound.
   struct Run {
     unsigned picture = 0;
     std::size_t first = 0;
     std::size_t count = 0;
+    bool solid = false;  // plain shapes, drawn by the shader that samples nothing
   };
   struct SpriteTexture {
     std::weak_ptr<const Sprite> sprite;
@@ -94,6 +95,7 @@ class GlUiRenderer {
 
   FontAtlas font_;
   GlShader shader_;
+  GlShader solidShader_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned fontTexture_ = 0;
