@@ -55,7 +55,8 @@ TEST(GunLook, NoTwoGunsLookTheSame) {
   std::set<std::vector<float>> shapes;
   for (const scenes::GunData& gun : guns) {
     std::vector<float> shape;
-    for (const Part& part : scenes::GunLook(gun).parts()) shape.insert(shape.end(), {part.size.x, part.size.y, part.size.z});
+    const scenes::GunLook look(gun);  // kept alive: parts() refers into it
+    for (const Part& part : look.parts()) shape.insert(shape.end(), {part.size.x, part.size.y, part.size.z});
     shapes.insert(shape);
   }
   EXPECT_EQ(shapes.size(), guns.size());

@@ -46,7 +46,8 @@ struct Fingers : ::testing::Test {
   // What the next frame sees.
   static void Frame() { TouchActions::BeginFrame(); }
   static glm::vec2 Button(TouchState::Control control) {
-    for (const TouchLayout::Button& button : TouchLayout(kWindow).buttons()) {
+    const TouchLayout layout(kWindow);  // kept alive: buttons() refers into it
+    for (const TouchLayout::Button& button : layout.buttons()) {
       if (button.control == control) return button.circle.centre;
     }
     return glm::vec2(-1.0F);
