@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/AdOverlayLayout.h"
@@ -41,16 +42,33 @@ void main() {
 )";
 
 // outline: corner radius, border width, then what to sample (0 nothing, 1 the font's coverage, 2 the picture).
-// Both textures are read on every fragment, so their lookups stay in uniform control flow.
-constexpr const char* kFragment = R"(
-in vec2 vUv;
+// The rectangle's rounded corners and border, shared by both fragment shaders.
+constexpr const char* kShape = R"(
 in vec4 vColor;
 in vec4 vShape;
 in vec3 vOutline;
 in vec4 vBorder;
+out vec4 fragColor;
+vec4 Shaped(vec4 color) {
+  float radius = vOutline.x;
+  float border = vOutline.y;
+  if (radius > 0.0 || border > 0.0) {
+    vec2 q = abs(vShape.xy) - vShape.zw + radius;
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float core = border > 0.0 ? clamp(0.5 - outside - border, 0.0, 1.0) : 1.0;
+    color = mix(vBorder, color, core);
+    color.a *= clamp(0.5 - outside, 0.0, 1.0);
+  }
+  return color;
+}
+)";
+
+// Text and pictures. Both textures are read on every fragment, so their lookups stay in
+// uniform control flow.
+constexpr const char* kSampledMain = R"(
+in vec2 vUv;
 uniform highp sampler2D font;
 uniform highp sampler2D picture;
-out vec4 fragColor;
 void main() {
   float ink = texture(font, vUv).r;
   vec4 seen = texture(picture, vUv);
@@ -60,39 +78,13 @@ void main() {
   } else if (vOutline.z > 0.5) {
     color.a *= ink;
   }
-  float radius = vOutline.x;
-  float border = vOutline.y;
-  if (radius > 0.0 || border > 0.0) {
-    vec2 q = abs(vShape.xy) - vShape.zw + radius;
-    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    float core = border > 0.0 ? clamp(0.5 - outside - border, 0.0, 1.0) : 1.0;
-    color = mix(vBorder, color, core);
-    color.a *= clamp(0.5 - outside, 0.0, 1.0);
-  }
-  fragColor = color;
+  fragColor = Shaped(color);
 }
 )";
 
-// Plain panels, the most of the UI's pixels, sample nothing: the same shape as above without the textures.
-constexpr const char* kSolidFragment = R"(
-in vec4 vColor;
-in vec4 vShape;
-in vec3 vOutline;
-in vec4 vBorder;
-out vec4 fragColor;
-void main() {
-  vec4 color = vColor;
-  float radius = vOutline.x;
-  float border = vOutline.y;
-  if (radius > 0.0 || border > 0.0) {
-    vec2 q = abs(vShape.xy) - vShape.zw + radius;
-    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    float core = border > 0.0 ? clamp(0.5 - outside - border, 0.0, 1.0) : 1.0;
-    color = mix(vBorder, color, core);
-    color.a *= clamp(0.5 - outside, 0.0, 1.0);
-  }
-  fragColor = color;
-}
+// Plain panels, the most of the UI's pixels, sample nothing.
+constexpr const char* kSolidMain = R"(
+void main() { fragColor = Shaped(vColor); }
 )";
 
 // The game's own pictures share one texture of square cells, each picture with a border of
@@ -171,7 +163,11 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
-  if (!shader_.Build("ui", kVertex, kFragment) || !solidShader_.Build("ui solid", kVertex, kSolidFragment)) return false;
+  const std::string sampled = std::string(kShape) + kSampledMain;
+  const std::string solid = std::string(kShape) + kSolidMain;
+  if (!shader_.Build("ui", kVertex, sampled.c_str()) || !solidShader_.Build("ui solid", kVertex, solid.c_str())) {
+    return false;
+  }
   // Without the font, rectangles still draw (they never sample the atlas).
   font_.Load(fontFile);
   std::vector<std::uint8_t> pixels = font_.TakePixels();
