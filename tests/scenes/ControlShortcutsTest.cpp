@@ -12,24 +12,12 @@
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "shell/ControlsPage.h"
+#include "support/GameSceneRig.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-struct GameScene {
-  testsupport::TestEngine t;
-  platform::PhysicsWorld physics;
-  GameScene() {
-    scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
-    t.engine.AddSubsystem(physics);
-    game::PrefsManager::setCurrentLevel(0);
-    t.OpenGameScene(3);
-    t.Tick(2);
-  }
-  ~GameScene() { t.engine.RemoveSubsystem(physics); }
-  GameScene(const GameScene&) = delete;
-  GameScene& operator=(const GameScene&) = delete;
-};
+using GameScene = testsupport::GameSceneRig;
 
 game::GamePenals_controler& Hud() {
   auto* hud = platform::Object::FindObjectOfType<game::GamePenals_controler>();

@@ -17,24 +17,14 @@
 #include "platform/ui/Sprite.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
+#include "support/GameSceneRig.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-struct GameScene {
-  testsupport::TestEngine t;
-  platform::PhysicsWorld physics;
-  explicit GameScene(int level, int gun = 1) {
-    scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
-    t.engine.AddSubsystem(physics);
-    game::PrefsManager::setCurrentLevel(level);
-    game::PrefsManager::setSelectedGun(gun);
-    t.OpenGameScene(3);
-    t.Tick(2);
-  }
-  ~GameScene() { t.engine.RemoveSubsystem(physics); }
-  GameScene(const GameScene&) = delete;
-  GameScene& operator=(const GameScene&) = delete;
+// The level with the first gun unless a test picks another.
+struct GameScene : testsupport::GameSceneRig {
+  explicit GameScene(int level, int gun = 1) : GameSceneRig(level, gun) {}
 };
 
 TEST(GameScene, TheMapsNavigationMeshGoesRoundItsTreesAndIsReusedWhenTheSceneOpensAgain) {
