@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <cstdint>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -99,6 +101,26 @@ int StepText(sqlite3* db, const char* sql, std::string& text) {
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW) text = ColumnText(statement, 0);
   sqlite3_finalize(statement);
+  return rc;
+}
+
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Runs `step` again while the file is busy, up to `timeoutMs`. SQLite's own
+// busy wait is skipped when two connections both hold a read lock and want to
+// write (a deadlock it refuses to wait on): two copies switching a new file to
+// WAL at the same moment meet exactly that, and one of them must wait here.
+template <typename Step>
+int RetryWhileBusy(int timeoutMs, Step step) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int rc = step();
+  while (IsBusy(rc) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    rc = step();
+  }
   return rc;
 }
 
@@ -287,7 +309,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Settle(std::string& de
 
   // WAL with FULL sync: a commit is on disk when Save returns.
   std::string mode;
-  int rc = StepText(db_, "PRAGMA journal_mode=WAL", mode);
+  int rc = RetryWhileBusy(options_.busyTimeoutMs, [&] { return StepText(db_, "PRAGMA journal_mode=WAL", mode); });
   if (rc != SQLITE_ROW) {
     detail = Cause(rc);
     return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
@@ -301,7 +323,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Settle(std::string& de
     return IsCorruption(rc) ? OpenProblem::Corrupt : OpenProblem::Unusable;
   }
   if (upsert_) return OpenProblem::None;
-  rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+  rc = RetryWhileBusy(options_.busyTimeoutMs, [&] { return sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); });
   if (rc != SQLITE_OK) return SchemaProblem(rc, detail);
   return Prepare(detail);
 }
@@ -371,7 +393,7 @@ void SqlitePreferenceStore::KeepRow(sqlite3_stmt* row) {
 std::string SqlitePreferenceStore::Cause(int rc) const {
   const std::string sqlite = ErrorText(db_, rc);
   const int primary = rc & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+  if (IsBusy(rc)) {
     const pid_t writer = StoreWriter(file_);
     const std::string who = writer != 0 ? fmt::format("process {}", writer) : std::string("another process");
     return fmt::format("the store is locked by {} (another copy of the game?) for longer than {} ms ({})", who,

@@ -1,5 +1,6 @@
 // The store when it is not alone: another process holding the write lock,
-// a wrong-typed stored value, a broken journal beside the file.
+// copies starting together, a wrong-typed stored value, a broken journal
+// beside the file.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/LogCapture.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -146,6 +148,41 @@ TEST(SqliteStoreSharing, AFolderThatCannotBeWrittenIsNamed) {
   auto store = SqlitePreferenceStore::Open(folder / "prefs.sqlite3");
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   EXPECT_TRUE(log.Contains("the folder " + folder.string() + " is not writable")) << log.Texts().front();
+}
+
+// Six copies started at one moment on a file none has made yet: each must
+// wait for the others' first writes rather than fall back to a memory store.
+TEST(SqliteStoreSharing, CopiesStartedTogetherOnANewFileAllOpenItAndKeepTheirKeys) {
+  constexpr int kCopies = 6;
+  for (int round = 0; round < 5; ++round) {
+    testsupport::TempDir dir("hunt-prefs-start");
+    const auto file = dir.path() / "prefs.sqlite3";
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < kCopies; ++copy) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(go[1]);
+        char byte = 0;
+        (void)!read(go[0], &byte, 1);  // all start when the parent lets go
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("Copy" + std::to_string(copy), copy);
+        const bool onFile = dynamic_cast<SqlitePreferenceStore*>(store.get()) != nullptr;
+        _exit(onFile && store->Save() ? 0 : 1);
+      }
+      copies.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    for (const pid_t pid : copies) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    auto store = SqlitePreferenceStore::Open(file);
+    for (int copy = 0; copy < kCopies; ++copy) EXPECT_EQ(store->GetInt("Copy" + std::to_string(copy), -1), copy);
+  }
 }
 
 }  // namespace
