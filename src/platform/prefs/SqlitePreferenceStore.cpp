@@ -37,10 +37,11 @@ bool IsCorruption(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The connection's own message when it is about `rc`; SQLite's text for the
+// code when the code came from elsewhere (the connection then says "not an error").
 std::string ErrorText(sqlite3* db, int rc) {
-  const char* message = db ? sqlite3_errmsg(db) : nullptr;
-  if (!message) return sqlite3_errstr(rc);
-  return message;
+  if (db == nullptr || sqlite3_errcode(db) == SQLITE_OK) return sqlite3_errstr(rc);
+  return sqlite3_errmsg(db);
 }
 
 // Puts a statement back to its unused state when a step is done with it, so

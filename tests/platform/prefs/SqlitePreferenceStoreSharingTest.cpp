@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,16 +139,68 @@ TEST(SqliteStoreSharing, AJournalThatIsAFolderIsNamedAtOpen) {
       << log.Texts().front();
 }
 
-TEST(SqliteStoreSharing, AFolderThatCannotBeWrittenIsNamed) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  testsupport::TempDir dir("hunt-prefs-ro");
-  const auto folder = dir.path() / "store";
-  std::filesystem::create_directory(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  platform::LogCapture log;
-  auto store = SqlitePreferenceStore::Open(folder / "prefs.sqlite3");
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  EXPECT_TRUE(log.Contains("the folder " + folder.string() + " is not writable")) << log.Texts().front();
+// What opening `file` logs, run as a user the permissions hold for: as root
+// (who writes anywhere) the open runs in a child process as nobody.
+std::string OpenLogAsAPlayer(const std::filesystem::path& file) {
+  auto openAndLog = [&file] {
+    platform::LogCapture log;
+    SqlitePreferenceStore::Open(file).reset();
+    std::string text;
+    for (const std::string& line : log.Texts()) text += line + "\n";
+    return text;
+  };
+  if (geteuid() != 0) return openAndLog();
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    constexpr uid_t kNobody = 65534;
+    const std::string text = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0
+                                 ? openAndLog()
+                                 : std::string("cannot become nobody");
+    (void)!write(out[1], text.data(), text.size());
+    _exit(0);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  close(out[0]);
+  waitpid(pid, nullptr, 0);
+  return text;
+}
+
+TEST(SqliteStoreSharing, AFolderOrFileThatCannotBeWrittenIsNamed) {
+  namespace fs = std::filesystem;
+  constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  struct Case {
+    const char* what;
+    bool fileExists;
+    bool folderWritable;
+    const char* says;  // after the folder or the file's name
+  };
+  for (const Case& c : {Case{"a new file in a read-only folder", false, false, "folder"},
+                        Case{"a file in a read-only folder", true, false, "folder"},
+                        Case{"a read-only file", true, true, "file"}}) {
+    testsupport::TempDir dir("hunt-prefs-ro");
+    const fs::path folder = dir.path() / "store";
+    const fs::path file = folder / "prefs.sqlite3";
+    fs::create_directory(folder);
+    if (c.fileExists) SqlitePreferenceStore::Open(file).reset();
+    // Everyone may reach the folder (the open may run as nobody); only its mode says who writes.
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(folder, c.folderWritable ? fs::perms::all : kReadOnly);
+    if (c.fileExists) fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string log = OpenLogAsAPlayer(file);
+    fs::permissions(folder, fs::perms::owner_all);
+    const std::string expected = std::string(c.says) == "folder"
+                                     ? "the folder " + folder.string() + " is not writable: Permission denied"
+                                     : "the file is not writable: Permission denied";
+    EXPECT_NE(log.find(expected), std::string::npos) << c.what << " logged: " << log;
+    EXPECT_EQ(log.find("not an error"), std::string::npos) << c.what << " logged: " << log;
+  }
 }
 
 // Six copies started at one moment on a file none has made yet: each must
