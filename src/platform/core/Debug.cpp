@@ -63,6 +63,45 @@ std::shared_ptr<spdlog::logger> CurrentLogger() {
   return state.logger;
 }
 
+// How many bytes the well-formed UTF-8 character at the start of `text` takes
+// (1 for a printable ASCII byte); 0 for a control byte or bytes that are not UTF-8.
+std::size_t Utf8Length(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80U) return lead >= 0x20U && lead != 0x7FU ? 1 : 0;
+  std::size_t length = 0;
+  unsigned int codePoint = 0;
+  if ((lead & 0xE0U) == 0xC0U) {
+    length = 2;
+    codePoint = lead & 0x1FU;
+  } else if ((lead & 0xF0U) == 0xE0U) {
+    length = 3;
+    codePoint = lead & 0x0FU;
+  } else if ((lead & 0xF8U) == 0xF0U) {
+    length = 4;
+    codePoint = lead & 0x07U;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0U) != 0x80U) return 0;
+    codePoint = (codePoint << 6U) | (next & 0x3FU);
+  }
+  constexpr unsigned int kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool surrogate = codePoint >= 0xD800U && codePoint <= 0xDFFFU;
+  return codePoint < kLeast[length] || codePoint > 0x10FFFFU || surrogate ? 0 : length;
+}
+
+void AppendEscaped(std::string& line, char c) {
+  switch (c) {
+    case '\n': line += "\\n"; break;
+    case '\r': line += "\\r"; break;
+    case '\t': line += "\\t"; break;
+    default: line += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+  }
+}
+
 }  // namespace
 
 void Debug::Configure(const Options& options) {
@@ -90,21 +129,22 @@ std::string Debug::Escape(std::string_view message, std::size_t maxBytes) {
   std::size_t kept = std::min(message.size(), maxBytes);
   // Never cut a UTF-8 character in two.
   while (kept < message.size() && kept > 0 && (static_cast<unsigned char>(message[kept]) & 0xC0U) == 0x80U) --kept;
+  const std::string_view text = message.substr(0, kept);
   std::string line;
   line.reserve(kept + 16);
-  for (const char c : message.substr(0, kept)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      line += c;
-    } else if (c == '\n') {
-      line += "\\n";
-    } else if (c == '\r') {
-      line += "\\r";
-    } else if (c == '\t') {
-      line += "\\t";
-    } else {
-      line += fmt::format("\\x{:02x}", byte);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8Length(text.substr(at));
+    // U+0080 to U+009F, the C1 controls, are two bytes starting 0xC2.
+    const bool c1Control = length == 2 && static_cast<unsigned char>(text[at]) == 0xC2U &&
+                           static_cast<unsigned char>(text[at + 1]) < 0xA0U;
+    if (length > 0 && !c1Control) {
+      line.append(text.substr(at, length));
+      at += length;
+      continue;
     }
+    const std::size_t bytes = std::max<std::size_t>(length, 1);
+    for (const char c : text.substr(at, bytes)) AppendEscaped(line, c);
+    at += bytes;
   }
   if (kept < message.size()) line += fmt::format(" ... ({} more bytes)", message.size() - kept);
   return line;

@@ -35,7 +35,8 @@ class Debug {
   // Writes out whatever the outputs still hold (debug lines are not flushed one by one).
   static void Flush();
 
-  // The message as it is written: control characters escaped (\n, \t, \x1b...), cut to `maxBytes`.
+  // The message as it is written: control characters (C1 ones too) and bytes that are not
+  // UTF-8 escaped (\n, \t, \x1b, \xc2\x9b...), cut to `maxBytes`.
   static std::string Escape(std::string_view message, std::size_t maxBytes = kMaxMessageBytes);
 
   // Parses "debug", "info", "warning", "error" or "off"; false when unknown.

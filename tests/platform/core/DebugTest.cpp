@@ -81,6 +81,11 @@ TEST_F(DebugLogFile, TheFileIsRotatedBySizeKeepingAFewOlderOnes) {
 TEST(DebugEscape, KeepsTextAndUtf8WholeAndEscapesEveryControlCharacter) {
   EXPECT_EQ(platform::Debug::Escape("plain text, é"), "plain text, é");
   EXPECT_EQ(platform::Debug::Escape(std::string("a\tb\x7f\x01", 5)), R"(a\tb\x7f\x01)");
+  // The C1 controls too (U+009B opens an escape sequence as ESC [ does), and
+  // bytes that are not UTF-8, which a Latin-1 terminal would read as C1.
+  EXPECT_EQ(platform::Debug::Escape("a\xc2\x9b" "2Jb"), R"(a\xc2\x9b2Jb)");
+  EXPECT_EQ(platform::Debug::Escape("a\x9b" "2J\xff\xe2\x82"), R"(a\x9b2J\xff\xe2\x82)");
+  EXPECT_EQ(platform::Debug::Escape("\xc2\xa0\xe2\x82\xac\xf0\x9f\x90\xba"), "\xc2\xa0\xe2\x82\xac\xf0\x9f\x90\xba");
   // Cut before a two-byte character rather than through it.
   EXPECT_EQ(platform::Debug::Escape("abé", 3), "ab ... (2 more bytes)");
 }
