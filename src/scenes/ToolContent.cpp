@@ -227,6 +227,8 @@ platform::GameObject& BuildMarker(platform::GameObject& player) {
 void ToolContent::Build(platform::PlayerController& player, game::GamePenals_controler& hud) {
   RegisterTemplates(platform::Engine::Current());
   platform::GameObject& playerObject = player.gameObject();
+  // Far enough ahead that a trap put down here (its trigger reaches 0.6 round it) never
+  // touches the player's capsule, whichever way they face.
   platform::GameObject& spawn = *platform::GameObject::Create("ToolSpawn", &playerObject);
   spawn.transform().SetLocalPosition({0.0F, 0.0F, 1.5F});
 

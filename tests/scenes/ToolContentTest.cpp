@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "hunting/CameraDrop.h"
 #include "hunting/CameraPickup.h"
 #include "hunting/DropMeat.h"
@@ -62,6 +64,8 @@ platform::PlayerController& ThePlayer(const GameScene& scene) {
   return *scene.At("Player")->GetComponent<platform::PlayerController>();
 }
 
+// The trap goes down where the tool spawn marker stands, whatever the heading,
+// and that is far enough ahead that it never springs on the one who placed it.
 TEST(ToolContent, APlacedTrapNeverCatchesThePlayerWhereverTheyFace) {
   for (const float yaw : {0.0F, 45.0F, 90.0F, 135.0F, -45.0F, 30.0F}) {
     GameScene scene;
@@ -69,7 +73,11 @@ TEST(ToolContent, APlacedTrapNeverCatchesThePlayerWhereverTheyFace) {
     game::ToolBelt::Of(player).trapsInHand = 1;
     player.SetLook(yaw, -30.0F);
     scene.t.Tick(2);
+    const glm::vec3 marker = scene.At("Player/ToolSpawn")->transform().position();
     player.gameObject().GetComponent<game::DropTrap>()->PlaceTrap();
+    const platform::GameObject* trap = scene.At("Trap(Clone)");
+    ASSERT_NE(trap, nullptr) << "facing " << yaw;
+    EXPECT_LT(glm::distance(trap->transform().position(), marker), 1.0e-4F) << "facing " << yaw;
     scene.t.Tick(10);
     EXPECT_FALSE(scene.t.log.Contains("SelfTrapped")) << "facing " << yaw;
     EXPECT_FLOAT_EQ(player.hitPoints, 100.0F) << "facing " << yaw;
