@@ -1,5 +1,6 @@
 #include "scenes/GameContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -144,15 +145,44 @@ class Fields {
   std::string error_;
 };
 
-std::optional<json> ParseRoot(const std::string& text, const std::string& fileName, const char* listName) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    platform::Debug::LogError(fileName + ": not valid JSON; using the built-in content");
+// Where in `text` its byte `offset` lies, as a person counts lines and columns.
+std::string LineAndColumn(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t at = 0; at < offset; ++at) {
+    if (text[at] != '\n') continue;
+    ++line;
+    lineStart = at + 1;
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The file's top object with its list; nullopt, said in one line ending in
+// `fallback`, when there is none.
+std::optional<json> ParseRoot(const std::string& text, const std::string& fileName, const char* listName,
+                              const std::string& fallback) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    platform::Debug::LogError(fileName + ": is empty; " + fallback);
+    return std::nullopt;
+  }
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& error) {
+    // The parser counts the byte it stopped at from 1.
+    const std::size_t stoppedAt = error.byte > 0 ? error.byte - 1 : 0;
+    platform::Debug::LogError(fileName + ": not valid JSON at " + LineAndColumn(text, stoppedAt) + "; " + fallback);
+    return std::nullopt;
+  } catch (const json::exception& error) {
+    // A number too large for a double (1e999): what the parser says, without its code.
+    std::string why = error.what();
+    why.erase(0, why.find(']') == std::string::npos ? 0 : why.find(']') + 2);
+    platform::Debug::LogError(fileName + ": not valid JSON (" + why + "); " + fallback);
     return std::nullopt;
   }
   if (!root.is_object() || !root.contains(listName) || !root[listName].is_array()) {
-    platform::Debug::LogError(fileName + ": expected an object with a \"" + listName +
-                              "\" list; using the built-in content");
+    platform::Debug::LogError(fileName + ": expected an object with a \"" + listName + "\" list; " + fallback);
     return std::nullopt;
   }
   return root;
@@ -274,12 +304,15 @@ std::optional<GunData> ParseGun(const json& entry, const std::string& where, std
   return gun;
 }
 
+// The usable entries of the file's list; nullopt when the file has no list
+// (already said, ending in `fallback`).
 template <typename Recipe, typename Parse>
-std::vector<Recipe> ParseList(const std::string& text, const std::string& fileName, const char* listName,
-                            const char* entryWord, std::size_t most, Parse parse) {
+std::optional<std::vector<Recipe>> ParseList(const std::string& text, const std::string& fileName,
+                                             const char* listName, const char* entryWord, std::size_t most,
+                                             const std::string& fallback, Parse parse) {
   std::vector<Recipe> recipes;
-  auto root = ParseRoot(text, fileName, listName);
-  if (!root) return recipes;
+  auto root = ParseRoot(text, fileName, listName, fallback);
+  if (!root) return std::nullopt;
   const json& list = (*root)[listName];
   if (list.size() > most) {
     platform::Debug::LogError(fileName + ": \"" + listName + "\" holds " + std::to_string(list.size()) + " " +
@@ -317,12 +350,14 @@ void GameContent::ResetDataDirectory() { Directory() = kDefaultDirectory; }
 std::filesystem::path GameContent::DataDirectory() { return Directory(); }
 
 std::vector<LevelData> GameContent::ParseLevels(const std::string& json, const std::string& fileName) {
-  auto levels = ParseList<LevelData>(json, fileName, "levels", "level", Limits::kLevels, ParseLevel);
-  if (levels.empty()) {
-    platform::Debug::LogError(fileName + ": no usable level; playing the built-in level");
-    levels.push_back(FallbackLevel());
+  const std::string fallback = "playing the built-in level";
+  auto levels = ParseList<LevelData>(json, fileName, "levels", "level", Limits::kLevels, fallback, ParseLevel);
+  if (!levels) return {FallbackLevel()};
+  if (levels->empty()) {
+    platform::Debug::LogError(fileName + ": no usable level; " + fallback);
+    levels->push_back(FallbackLevel());
   }
-  return levels;
+  return *levels;
 }
 
 std::vector<LevelData> GameContent::LoadLevels() {
@@ -343,12 +378,14 @@ std::vector<LevelData> GameContent::LoadLevels() {
 }
 
 std::vector<GunData> GameContent::ParseGuns(const std::string& json, const std::string& fileName) {
-  auto guns = ParseList<GunData>(json, fileName, "guns", "gun", Limits::kGuns, ParseGun);
-  if (guns.empty()) {
-    platform::Debug::LogError(fileName + ": no usable gun; using the built-in guns");
+  const std::string fallback = "using the built-in guns";
+  auto guns = ParseList<GunData>(json, fileName, "guns", "gun", Limits::kGuns, fallback, ParseGun);
+  if (!guns) return BuiltInGuns();
+  if (guns->empty()) {
+    platform::Debug::LogError(fileName + ": no usable gun; " + fallback);
     return BuiltInGuns();
   }
-  return guns;
+  return *guns;
 }
 
 std::vector<GunData> GameContent::LoadGuns() {

@@ -63,8 +63,13 @@ TEST(GameContent, FaultyLevelIsLeftOutWithTheFileLevelAndFieldNamed) {
 
 TEST(GameContent, BrokenFilesFallBackToBuiltInContent) {
   testsupport::TestEngine t;
-  EXPECT_EQ(scenes::GameContent::ParseLevels("{not json", kFile).size(), 1U);
-  EXPECT_TRUE(t.log.Contains("levels.json: not valid JSON"));
+  EXPECT_EQ(scenes::GameContent::ParseLevels("{\n  ]", kFile).size(), 1U);
+  // Where the file goes wrong, and one line for it.
+  EXPECT_TRUE(t.log.Contains("levels.json: not valid JSON at line 2, column 3; playing the built-in level"))
+      << t.log.Texts().front();
+  EXPECT_EQ(t.log.Count("levels.json"), 1U);
+  EXPECT_EQ(scenes::GameContent::ParseLevels(R"({"levels": [{"levelsTime": 1e999}]})", kFile).size(), 1U);
+  EXPECT_TRUE(t.log.Contains("levels.json: not valid JSON (number overflow parsing '1e999'); playing the built-in level"));
   EXPECT_EQ(scenes::GameContent::ParseGuns(R"({"guns": 3})", "guns.json").front().name,
             scenes::GameContent::FallbackGun().name);
   scenes::GameContent::SetDataDirectory("/nonexistent/hunt-data");
@@ -163,6 +168,7 @@ TEST(GameContent, AGunsFileThatCannotStockTheShopGivesTheBuiltInGunsAndSaysSoOnc
     EXPECT_GE(guns.size(), static_cast<std::size_t>(scenes::GameContent::kShopGuns)) << text;
     EXPECT_EQ(guns[0].name, scenes::GameContent::BuiltInGuns()[0].name) << text;
     EXPECT_EQ(t.log.Count("using the built-in guns"), 1) << text;
+    EXPECT_EQ(t.log.Count("guns.json"), 1) << text;
   }
   testsupport::TempDir empty("hunt-guns");
   testsupport::TestEngine t;
