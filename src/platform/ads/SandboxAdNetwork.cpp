@@ -29,13 +29,16 @@ bool ParseRate(const std::string& entry, std::string& unit, double& rate) {
   return rate >= 0.0 && rate <= 1.0;
 }
 
+// Longer than any ad network takes to answer.
+constexpr double kLongestDelay = 600.0;
+
 }  // namespace
 
 SandboxAdNetwork::Config SandboxAdNetwork::Config::FromSettings(const Settings& settings) {
   Config config;
-  config.delaySeconds = std::max(0.0, settings.GetDouble("ads.sandbox_delay", config.delaySeconds));
+  config.delaySeconds = settings.GetDouble("ads.sandbox_delay", config.delaySeconds, 0.0, kLongestDelay);
   config.seed = static_cast<std::uint32_t>(settings.GetInt("ads.sandbox_seed", static_cast<int>(config.seed)));
-  config.fillRate = std::clamp(settings.GetDouble("ads.sandbox_fill_rate", config.fillRate), 0.0, 1.0);
+  config.fillRate = settings.GetDouble("ads.sandbox_fill_rate", config.fillRate, 0.0, 1.0);
   config.notReadyAdapter = settings.GetString("ads.sandbox_not_ready_adapter");
   for (const std::string& entry : settings.GetStringList("ads.sandbox_unit_fill")) {
     std::string unit;

@@ -195,4 +195,22 @@ TEST(SandboxConfig, ReadsTheSettingsAndSkipsAMalformedUnitRateWithALogLine) {
   EXPECT_TRUE(log.Contains("skipped \"b=lots\""));
 }
 
+TEST(SandboxConfig, ADelayOrFillRateOutOfItsRangeIsRefusedNamingTheKey) {
+  const SandboxAdNetwork::Config defaults;
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  for (const Case& c : {Case{"ads.sandbox_delay", "-1"}, Case{"ads.sandbox_delay", "1e308"},
+                        Case{"ads.sandbox_fill_rate", "2"}, Case{"ads.sandbox_fill_rate", "-0.5"}}) {
+    platform::Settings settings([](const char*) -> const char* { return nullptr; });
+    settings.Set(c.key, c.value);
+    platform::LogCapture log;
+    const auto config = SandboxAdNetwork::Config::FromSettings(settings);
+    EXPECT_DOUBLE_EQ(config.delaySeconds, defaults.delaySeconds) << c.key << " = " << c.value;
+    EXPECT_DOUBLE_EQ(config.fillRate, defaults.fillRate) << c.key << " = " << c.value;
+    EXPECT_TRUE(log.Contains(std::string("'") + c.key + "'")) << c.key << " = " << c.value;
+  }
+}
+
 }  // namespace
