@@ -1,11 +1,14 @@
 #include "app/RunPlan.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "app/Autoplay.h"
 #include "app/DesktopScriptCommands.h"
 #include "app/Runner.h"
+#include "platform/core/Debug.h"
 #include "platform/script/ScriptConsole.h"
 
 namespace app {
@@ -15,7 +18,7 @@ int RunPlan::Play(platform::Engine& engine, Runner& runner) const {
   if (!options_.script.empty()) {
     if (!RunScript(engine, runner)) exitCode = EXIT_FAILURE;
   } else if (options_.autoplay || (playsItself_ && options_.frames < 0)) {
-    RunAutoplay(engine, runner);
+    if (!RunAutoplay(engine, runner)) exitCode = EXIT_FAILURE;
   } else {
     runner.Run(options_.frames);
   }
@@ -44,13 +47,21 @@ bool RunPlan::RunScript(platform::Engine& engine, Runner& runner) const {
   return passed;
 }
 
-void RunPlan::RunAutoplay(const platform::Engine& engine, Runner& runner) const {
+bool RunPlan::RunAutoplay(const platform::Engine& engine, Runner& runner) const {
   Autoplay bot(engine, options_.levels);
   const int budget = AutoplayFrameBudget();
   for (int frame = 0; frame < budget && !bot.done(); ++frame) {
-    if (!runner.Run(1, [&bot] { bot.Step(); })) return;
+    if (!runner.Run(1, [&bot] { bot.Step(); })) return true;  // ended from outside: the window, a signal
   }
-  if (bot.done() && options_.frames < 0) runner.Run(kFramesAfterAutoplay);
+  if (options_.frames >= 0) return true;  // as many frames as were asked
+  if (!bot.done()) {
+    // A bot stuck on some screen must not pass for one that played.
+    platform::Debug::LogError(fmt::format("autoplay: not done after {} frames, {} of {} level(s) played; giving up",
+                                          budget, bot.levelsPlayed(), options_.levels));
+    return false;
+  }
+  runner.Run(kFramesAfterAutoplay);
+  return true;
 }
 
 }  // namespace app

@@ -28,7 +28,8 @@ class RunPlan {
   // (headless); otherwise such a run goes on until the game quits (the window).
   RunPlan(const LaunchOptions& options, bool playsItself) : options_(options), playsItself_(playsItself) {}
 
-  // Plays the run; the process exit code (0 when every script line passed and the screenshot was written).
+  // Plays the run; the process exit code (0 when every script line passed, the bot got
+  // through the levels asked within its budget and the screenshot was written).
   int Play(platform::Engine& engine, Runner& runner) const;
 
   // Frames the bot may run: --frames when given, else the budget for the levels asked.
@@ -36,7 +37,8 @@ class RunPlan {
 
  private:
   bool RunScript(platform::Engine& engine, Runner& runner) const;
-  void RunAutoplay(const platform::Engine& engine, Runner& runner) const;
+  // False when the bot was not done within its budget (a run of --frames never fails so).
+  bool RunAutoplay(const platform::Engine& engine, Runner& runner) const;
 
   const LaunchOptions& options_;
   bool playsItself_;
