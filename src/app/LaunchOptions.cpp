@@ -1,7 +1,9 @@
 #include "app/LaunchOptions.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -18,9 +20,15 @@ constexpr int kMostLevels = 1000;
 // A usage error: one line on stderr and the exit code shells give usage errors.
 constexpr int kUsageExit = 2;
 
-const CLI::Validator kNotEmpty(
-    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); },
-    "NOT EMPTY");
+// `--prefs --headless` forgot the file: the next option is not taken as its name.
+// (A file whose name starts with '-' is still reached as ./-name.)
+const CLI::Validator kPath(
+    [](const std::string& value) {
+      if (value.empty()) return std::string("must not be empty");
+      if (value.front() == '-') return "must be a path, not an option (" + value + ")";
+      return std::string();
+    },
+    "");
 
 }  // namespace
 
@@ -30,18 +38,19 @@ std::optional<int> LaunchOptions::Parse(int argc, char** argv, LaunchOptions& op
   cli.footer("The log is written to stderr and to " + LogFile::Path().string() + " (a few older ones kept beside it).\n");
   cli.add_flag("--headless", options.headless, "Run without a window, in fixed steps of 1/60 s (default when there is no display)");
   cli.add_flag("--autoplay", options.autoplay, "Let the autoplay bot play");
-  cli.add_option("--script", options.script, "Run the commands of this script file")->check(CLI::ExistingFile);
+  cli.add_option("--script", options.script, "Run the commands of this script file")->check(kPath)->check(CLI::ExistingFile);
   cli.add_option("--prefs", options.prefsPath, "Preference store file (default: $XDG_DATA_HOME/hunt/prefs.sqlite3)")
-      ->check(kNotEmpty);
-  cli.add_option("--data-dir", options.dataDir, "Folder with the game's data files")->check(CLI::ExistingDirectory);
+      ->check(kPath);
+  cli.add_option("--data-dir", options.dataDir, "Folder with the game's data files")->check(kPath)->check(CLI::ExistingDirectory);
   cli.add_option("--settings", options.settingsFile, "User settings file (default: $XDG_CONFIG_HOME/hunt/settings.toml)")
-      ->check(CLI::ExistingFile);
-  auto* seed = cli.add_option("--seed", options.seed, "Seed of the game's random numbers (0 to 4294967295)");
+      ->check(kPath)->check(CLI::ExistingFile);
+  auto* seed = cli.add_option("--seed", options.seed, "Seed of the game's random numbers (0 to 4294967295)")
+                   ->check(CLI::Range(std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max()));
   cli.add_option("--frames", options.frames, "Number of frames to run")->check(CLI::Range(0, kMostFrames));
   cli.add_option("--levels", options.levels, "Levels the autoplay bot plays before it goes home")
       ->check(CLI::Range(1, kMostLevels));
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame of the run (needs the window)")
-      ->check(kNotEmpty);
+      ->check(kPath);
   cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
   try {

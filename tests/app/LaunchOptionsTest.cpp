@@ -42,7 +42,11 @@ TEST(LaunchOptions, UsageErrorsExitTwoWithOneLineNamingTheProblem) {
            {{"--frames", "-1"}, "--frames: Value -1 not in range 0 to 100000000"},
            {{"--frames", "lots"}, "--frames"},
            {{"--levels", "0"}, "--levels: Value 0 not in range 1 to 1000"},
-           {{"--seed", "-1"}, "--seed"},
+           {{"--seed", "-1"}, "--seed: Value -1 not in range 0 to 4294967295"},
+           {{"--seed", "4294967296"}, "--seed: Value 4294967296 not in range 0 to 4294967295"},
+           // An option where a value belongs is a value forgotten, not a file named "--headless".
+           {{"--prefs", "--headless"}, "--prefs: must be a path, not an option (--headless)"},
+           {{"--screenshot", "--frames", "3"}, "--screenshot: must be a path, not an option (--frames)"},
            {{"--bogus"}, "--bogus"},
            {{"--log-level", "loud"}, "--log-level"},
            {{"--settings", "/nonexistent/settings.toml"}, "/nonexistent/settings.toml"},
