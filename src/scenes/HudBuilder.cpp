@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levels/ContinueAfterAd.h"
 #include "levels/GamePenals_controler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -110,10 +111,14 @@ void BuildPauseDialog(platform::GameObject& canvas, Hud& hud) {
 void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& dialog = Dialog(canvas, "GameOverDialog", "Level Failed");
   hud.gameOverMessage = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.7F}, {0, 0}, {640, 80}), "", 32);
-  // The continue: the ad first, then the level goes on.
-  Bind(dialog, "ContinueButton", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {360, 80}), "Continue", hud,
-       {&Hud::OnCLickWatchVideo, &Hud::OnVideoComplete});
-  hud.continueButton = dialog.Find("ContinueButton");
+  // The continue: the ad first, then the level goes on once the ad is closed.
+  auto& continuer = dialog.AddComponent<game::ContinueAfterAd>();
+  continuer.hud = &hud;
+  platform::Ref<game::ContinueAfterAd> press(&continuer);
+  hud.continueButton = &UiBuilder::Button(dialog, "ContinueButton", UiBuilder::At({0.5F, 0.5F}, {0, 0}, {360, 80}),
+                                          "Continue", [press] {
+                                            if (press) press->Press();
+                                          }).gameObject();
   Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, 0.22F}, {-150, 0}, {260, 80}), "Replay", hud, {&Hud::OnCLickReplay});
   Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.22F}, {150, 0}, {260, 80}), "Home", hud, {&Hud::OnCLickHome});
   SoundOnShow(dialog, GameSounds::kLevelLost);
