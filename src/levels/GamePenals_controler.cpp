@@ -134,6 +134,8 @@ void GamePenals_controler::OnVideoComplete() {
   // The continue resumes the level at normal speed; the dialog had frozen it.
   CancelInvoke("timeZero");
   platform::Time::SetTimeScale(1.0F);
+  // Play goes on without the banner the dialog asked for, as after a pause.
+  if (Gads != nullptr) Gads->HideMediumBannerEvent();
   if (manager == nullptr || manager->currentLevel == nullptr) return;
   if (manager->levelsStar <= 0) manager->levelsStar = 1;
   Level& level = *manager->currentLevel;
