@@ -144,7 +144,8 @@ void GamePenals_controler::OnVideoComplete() {
     manager->CountLevelsTime();
     return;
   }
-  timeUsedBeforeVideo = level.levelTime() - manager->levelsTime;
+  // Every run before a continue counts, so a second continue does not drop the first run's time.
+  timeUsedBeforeVideo += level.levelTime() - manager->levelsTime;
   manager->levelsTime = level.levelTime();
   // The clock of the lost run may still be pending; one clock only.
   manager->CancelInvoke("levelsCountDownTime");

@@ -70,14 +70,19 @@ TEST(GamePenals_controler, ContinueRestartsTheTimeTrialClockAndCountsTheTimeUsed
   EXPECT_EQ(rig.Text(rig.hud->usedTimeText), "130 sec");
 }
 
-TEST(GamePenals_controler, SecondContinueReplacesTheTimeUsedBeforeTheFirst) {
+// Limit 120: 80 seconds used before the first continue, 20 before the second, 50 after it.
+TEST(GamePenals_controler, EveryContinueAddsTheTimeUsedBeforeItToTheWinsTime) {
   LevelRig rig;
   rig.Start();
   rig.manager->levelsTime = 40;
   rig.hud->OnVideoComplete();
   rig.manager->levelsTime = 100;
   rig.hud->OnVideoComplete();
-  EXPECT_EQ(rig.hud->timeUsedBeforeVideo, 20);
+  EXPECT_EQ(rig.hud->timeUsedBeforeVideo, 100);
+  rig.manager->levelsTime = 70;
+  Win(rig);
+  EXPECT_EQ(rig.Text(rig.hud->usedTimeText), "150 sec");
+  EXPECT_EQ(game::PrefsManager::getLevelBestTime(0), 150);
 }
 
 TEST(GamePenals_controler, ContinueRestoresAtLeastOneStarAndRunsOneClockOnly) {
