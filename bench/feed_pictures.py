@@ -6,8 +6,10 @@
 Serves 32 links to 2048x2048 PNG pictures from a local HTTP server on
 127.0.0.1, and runs the game headless in the main menu long enough for the
 feed to fetch and decode them, alternating with a run whose store names no
-pictures. Reads each run's 'Headless run:' line (peak memory, the longest frame
-that opened no scene) and judges: peak memory at most 1.2x the run without
+pictures. The run with pictures goes on until each shown slot's picture is
+decoded, as headless frames outrun the local server and the decoding worker.
+Reads each run's 'Headless run:' line (peak memory, the longest frame that
+opened no scene) and judges: peak memory at most 1.2x the run without
 pictures, no main-thread frame over 16.7 ms.
 """
 
@@ -26,6 +28,7 @@ from pathlib import Path
 
 PICTURES = 32
 SIDE = 2048
+SHOWN = 4  # the more-games screen's slots: only their pictures are fetched and decoded
 LINE = re.compile(r"Headless run: (\d+) frames, longest ([0-9.]+) ms .*peak memory (\d+) KB")
 
 
@@ -59,7 +62,10 @@ def run(game: Path, work: Path, links: str) -> dict:
     lines = ["set pref int firsttime 1"]
     if links:
         lines.append(f'set pref string MoreGameImageLink "{links}"')
-    script.write_text("\n".join(lines + ["wait 40", "quit", ""]))
+    lines.append("wait 40")
+    if links:
+        lines += [f'wait for log "MoreGame: image {slot} decoded" 500' for slot in range(SHOWN)]
+    script.write_text("\n".join(lines + ["quit", ""]))
     store = work / "prefs.sqlite3"
     store.unlink(missing_ok=True)
     env = dict(os.environ, HUNT_FEED_IMAGE_DELAY="10", XDG_CONFIG_HOME=str(work / "config"),

@@ -65,7 +65,10 @@ platform::Routine MoreGame::Download(std::string url, std::size_t index) {
     platform::Debug::LogWarning("MoreGame: image " + std::to_string(index) + ": " + decode->error());
     co_return;
   }
-  if (index < moreGameImage.size()) moreGameImage[index] = decode->image();
+  const auto& image = decode->image();
+  platform::Debug::Log("MoreGame: image " + std::to_string(index) + " decoded to " + std::to_string(image->width) +
+                       "x" + std::to_string(image->height));
+  if (index < moreGameImage.size()) moreGameImage[index] = image;
 }
 
 std::vector<std::string> MoreGame::Split(const std::string& joined) {
