@@ -15,7 +15,7 @@ mkdir -p "$work"
 deb=$(ls "$work"/hunt_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in ca-certificates libsdl2 libbullet libsqlite3 libcurl libepoxy; do
+for needed in ca-certificates libsdl2 libbullet libsqlite3 libcurl libepoxy libpng libjpeg; do
   [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed" >&2; exit 1; }
 done
 dpkg-deb -c "$deb" >"$work/contents.txt"

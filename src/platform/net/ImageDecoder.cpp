@@ -2,10 +2,14 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include <stb_image.h>
 
 #include "platform/net/ImageScaler.h"
+#include "platform/net/JpegRowReader.h"
+#include "platform/net/PngRowReader.h"
 
 namespace platform {
 
@@ -38,12 +42,33 @@ std::shared_ptr<const DecodedImage> ImageDecoder::DecodeToFit(std::string_view b
             std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
     return nullptr;
   }
-  stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-  if (pixels == nullptr) {
-    error = std::string("image cannot be decoded: ") + stbi_failure_reason();
+  std::optional<DecodedImage> image;
+  std::string reason;
+  if (PngRowReader::IsPng(bytes)) {
+    image = PngRowReader::DecodeToFit(bytes, limits, boxWidth, boxHeight, reason);
+  } else if (JpegRowReader::IsJpeg(bytes)) {
+    image = JpegRowReader::DecodeToFit(bytes, limits, boxWidth, boxHeight, reason);
+  } else {
+    image = DecodeWhole(data, length, boxWidth, boxHeight, reason);
+  }
+  if (!image) {
+    error = "image cannot be decoded: " + reason;
     return nullptr;
   }
-  auto image = std::make_shared<DecodedImage>(ImageScaler::ShrinkToFit(pixels, width, height, boxWidth, boxHeight));
+  return std::make_shared<DecodedImage>(std::move(*image));
+}
+
+std::optional<DecodedImage> ImageDecoder::DecodeWhole(const unsigned char* data, int length, int boxWidth,
+                                                      int boxHeight, std::string& error) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+  if (pixels == nullptr) {
+    error = stbi_failure_reason();
+    return std::nullopt;
+  }
+  DecodedImage image = ImageScaler::ShrinkToFit(pixels, width, height, boxWidth, boxHeight);
   stbi_image_free(pixels);
   return image;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Decodes downloaded image bytes (PNG, JPEG and the other formats stb_image
 // reads) into RGBA, refusing inputs over the byte cap or whose header claims
-// more pixels than the limits allow, before any pixel memory is taken.
+// more pixels than the limits allow, before any pixel memory is taken. PNG and
+// JPEG are decoded row by row into the shrunk picture; the other formats are
+// decoded whole first.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +26,13 @@ class ImageDecoder {
 
   // The image, or null with the reason in `error`.
   static std::shared_ptr<const DecodedImage> Decode(std::string_view bytes, const Limits& limits, std::string& error);
-  // The same, shrunk by a box filter to fit boxWidth x boxHeight; the full-size
-  // pixels are freed before this returns.
+  // The same, shrunk by a box filter to fit boxWidth x boxHeight.
   static std::shared_ptr<const DecodedImage> DecodeToFit(std::string_view bytes, const Limits& limits, int boxWidth,
                                                          int boxHeight, std::string& error);
+
+ private:
+  static std::optional<DecodedImage> DecodeWhole(const unsigned char* data, int length, int boxWidth, int boxHeight,
+                                                 std::string& error);
 };
 
 }  // namespace platform
