@@ -2,7 +2,8 @@
 // Decodes downloaded image bytes on a worker thread, shrunk to fit a box, and
 // hands the result back through the main-thread queue: a routine waits for it
 // with `co_await WaitFor{job}` and reads image() or error() on the main thread.
-// One picture is decoded at a time, so only one is ever held at full size.
+// One picture is decoded at a time, so only one decode's buffers are held at
+// once (a whole picture only for the formats not decoded row by row).
 
 #include <atomic>
 #include <memory>
