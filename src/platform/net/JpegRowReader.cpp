@@ -83,6 +83,16 @@ void CmykToRgba(std::uint8_t* row, int width) {
   }
 }
 
+// Where the start marker begins, after any number of 0xFF fill bytes (stb_image
+// takes those as a JPEG too, libjpeg does not), or npos.
+std::size_t StartOf(std::string_view bytes) {
+  const std::size_t marker = bytes.find_first_not_of('\xFF');
+  if (marker == std::string_view::npos || marker == 0 || static_cast<unsigned char>(bytes[marker]) != 0xD8) {
+    return std::string_view::npos;
+  }
+  return marker - 1;
+}
+
 int Bounded(int side, int box) { return box > 0 ? std::min(side, box) : side; }
 
 // The largest of 1/8, 1/4 and 1/2 that keeps the picture at least target
@@ -98,15 +108,17 @@ unsigned ScaleDenominator(int width, int height, int targetWidth, int targetHeig
 
 }  // namespace
 
-bool JpegRowReader::IsJpeg(std::string_view bytes) {
-  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-         static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
-}
+bool JpegRowReader::IsJpeg(std::string_view bytes) { return StartOf(bytes) != std::string_view::npos; }
 
 std::optional<DecodedImage> JpegRowReader::DecodeToFit(std::string_view bytes, const ImageDecoder::Limits& limits,
                                                        int boxWidth, int boxHeight, std::string& error) {
+  const std::size_t start = StartOf(bytes);
+  if (start == std::string_view::npos) {
+    error = "no JPEG start marker";
+    return std::nullopt;
+  }
   JpegSession session;
-  if (!ReadHeader(session, bytes)) {
+  if (!ReadHeader(session, bytes.substr(start))) {
     error = session.errors.message;
     return std::nullopt;
   }

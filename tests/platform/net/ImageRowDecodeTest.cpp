@@ -241,6 +241,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JpegRowDecodeTest,
                                            JpegKind{"cmyk", JCS_CMYK, 4}),
                          NameOf<JpegKind>);
 
+TEST(JpegRowDecode, FillBytesBeforeTheStartMarkerAreSkipped) {
+  const std::string jpeg = WriteJpeg(64, 48, {"rgb", JCS_RGB, 3});
+  std::string error;
+  const auto plain = ImageDecoder::DecodeToFit(jpeg, {}, 20, 10, error);
+  const auto filled = ImageDecoder::DecodeToFit("\xFF\xFF\xFF" + jpeg, {}, 20, 10, error);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(filled, nullptr) << error;
+  EXPECT_EQ(filled->rgba, plain->rgba);
+}
+
 struct Damage {
   const char* name;
   std::string bytes;
