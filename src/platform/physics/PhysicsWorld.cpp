@@ -32,6 +32,10 @@ PhysicsWorld* currentWorld = nullptr;
 constexpr float kMaxRayLength = 5000.0F;
 // How far a moving collider's broadphase box reaches beyond its shape.
 constexpr float kBoundsMargin = 1.0F;
+// Below this many leaves a lopsided broadphase tree costs too little to rebuild.
+constexpr int kMinRebuildLeaves = 256;
+// Subtrees this small are built bottom-up (by closest pairs, quadratic) when the tree is rebuilt.
+constexpr int kBottomUpLeaves = 8;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -206,6 +210,8 @@ struct PhysicsWorld::Impl {
   // parts: walkers that bodies do not stop look only here.
   btDbvt props;
   btNodeStack propStack;
+  // The broadphase's tree of new colliders as it was last rebuilt.
+  int leavesAtRebuild = 0;
 
   Impl() {
     world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
@@ -436,6 +442,7 @@ struct PhysicsWorld::Impl {
     } else {
       world.addCollisionObject(entry->object.get(), entry->group, entry->mask);
     }
+    KeepBroadphaseShallow();
     entry->index = entries.size();
     if (entry->body != nullptr) ++entry->body->registeredColliders;
     if (IsSolidProp(*entry)) {
@@ -467,6 +474,18 @@ struct PhysicsWorld::Impl {
       entries[index]->index = index;
     }
     entries.pop_back();
+  }
+
+  // Bullet grows the tree of new colliders leaf by leaf and rebalances it only
+  // a little each step, so a scene built in one go (characters in rows) grows
+  // it deep and lopsided, and each insertion walks it. Rebuilt whenever it has
+  // doubled, it stays shallow at a cost linear in the colliders added.
+  void KeepBroadphaseShallow() {
+    btDbvt& fresh = broadphase.m_sets[0];
+    leavesAtRebuild = std::min(leavesAtRebuild, fresh.m_leaves);
+    if (fresh.m_leaves < std::max(kMinRebuildLeaves, 2 * leavesAtRebuild)) return;
+    fresh.optimizeTopDown(kBottomUpLeaves);
+    leavesAtRebuild = fresh.m_leaves;
   }
 
   // Rebuilds the colliders of a body's object, so they join or leave it.

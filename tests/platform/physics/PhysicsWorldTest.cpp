@@ -261,6 +261,36 @@ TEST(PhysicsWorld, BodyPartsTakeRaysAndTriggersButNotTheGroundOrEachOther) {
   EXPECT_EQ(firstEars.events, (std::vector<std::string>{"enter Zone", "hit Torso"}));
 }
 
+// A crowd built in one batch, row by row, grows the broadphase past the size
+// at which it is rebuilt, several times over: every member still meets the
+// zone it stands in, and no other, and a ray along each row finds its first.
+TEST(PhysicsWorld, ACrowdBuiltInOneGoMeetsTheZonesItStandsInAndTakesRays) {
+  World w;
+  constexpr int kRows = 12;
+  constexpr int kColumns = 60;
+  auto& zone = World::Box("Zone", {30, 1, 0}, {20, 4, 200});
+  zone.isTrigger = true;
+  auto& ears = zone.gameObject().AddComponent<Listener>();
+  w.t.engine.BeginBuild();
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      Character("Member", {static_cast<float>(column), 0.0F, static_cast<float>(row) * 3.0F});
+    }
+  }
+  w.t.engine.EndBuild();
+  w.t.Tick(2);
+  // The zone spans x 20 to 40 and a torso 0.8: columns 20 to 40 reach into it.
+  EXPECT_EQ(ears.events.size(), static_cast<std::size_t>(kRows * 21));
+  EXPECT_TRUE(std::all_of(ears.events.begin(), ears.events.end(), [](const std::string& e) { return e == "enter Torso"; }));
+  for (int row = 0; row < kRows; ++row) {
+    platform::RaycastHit hit;
+    const float z = static_cast<float>(row) * 3.0F;
+    ASSERT_TRUE(platform::Physics::Raycast({-10, 1, z}, {1, 0, 0}, hit)) << row;
+    EXPECT_NEAR(hit.point.x, -0.4F, 1e-3F) << row;
+    EXPECT_NEAR(hit.collider->transform().position().z, z, 1e-3F) << row;
+  }
+}
+
 // A moving body part keeps a broadphase box larger than itself, moved only
 // now and then: rays and triggers must still go by the part where it is now.
 TEST(PhysicsWorld, ABodyPartMovedALittleIsHitWhereItIsNowAndNotWhereItWas) {
