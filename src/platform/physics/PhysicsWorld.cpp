@@ -94,7 +94,15 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 shapeOffset{0.0F};  // terrain: Bullet centres the field on its bounds
   std::size_t index = 0;        // position in the entry list
+  // The box round its shape where it stands now, kept for the trigger tests
+  // of each step instead of asking the shape again for every pair.
+  btVector3 low{0.0F, 0.0F, 0.0F};
+  btVector3 high{0.0F, 0.0F, 0.0F};
   btDbvtNode* propLeaf = nullptr;  // its leaf in the props' tree, for solid colliders without a body
+
+  // After each move of its Bullet object.
+  void MeasureBounds() { object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high); }
+  btDbvtVolume bounds() const { return btDbvtVolume::FromMM(low, high); }
 
   // True when a component that hears about this collider may handle one of `events`.
   bool Heard(unsigned events) const {
@@ -434,6 +442,7 @@ struct PhysicsWorld::Impl {
                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
     entry->object->setUserPointer(entry.get());
+    entry->MeasureBounds();
     if (entry->dynamic) {
       auto* rigid = static_cast<btRigidBody*>(entry->object.get());
       world.addRigidBody(rigid, entry->group, entry->mask);
@@ -447,7 +456,7 @@ struct PhysicsWorld::Impl {
     if (entry->body != nullptr) ++entry->body->registeredColliders;
     if (IsSolidProp(*entry)) {
       ++solidRevision;
-      entry->propLeaf = props.insert(ExactBounds(*entry->object), entry.get());
+      entry->propLeaf = props.insert(entry->bounds(), entry.get());
     }
     if (collider.shape() == ColliderShape::Terrain && !collider.isTrigger) terrains.push_back(entry.get());
     collider.worldHandle = entry.get();
@@ -510,6 +519,7 @@ struct PhysicsWorld::Impl {
       if (entry->dynamic || !entry->Moved()) continue;
       if (IsSolidProp(*entry)) ++solidRevision;
       entry->object->setWorldTransform(PoseOf(*entry));
+      entry->MeasureBounds();
       UpdateBounds(*entry);
     }
   }
@@ -523,16 +533,15 @@ struct PhysicsWorld::Impl {
     btCollisionObject& object = *entry.object;
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (entry.propLeaf != nullptr) {
-      btDbvtVolume bounds = ExactBounds(object);
+      btDbvtVolume bounds = entry.bounds();
       props.update(entry.propLeaf, bounds);
     }
     if (entry.body == nullptr || proxy == nullptr) {
       world.updateSingleAabb(&object);
       return;
     }
-    btVector3 low;
-    btVector3 high;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    const btVector3& low = entry.low;
+    const btVector3& high = entry.high;
     const btVector3& boxLow = proxy->m_aabbMin;
     const btVector3& boxHigh = proxy->m_aabbMax;
     if (low.x() >= boxLow.x() && low.y() >= boxLow.y() && low.z() >= boxLow.z() && high.x() <= boxHigh.x() &&
@@ -551,6 +560,7 @@ struct PhysicsWorld::Impl {
       const glm::quat rotation = ToGlm(pose.getRotation());
       transform.SetRotation(rotation);
       transform.SetPosition(ToGlm(pose.getOrigin()) - rotation * (entry->collider->center * transform.localScale()));
+      entry->MeasureBounds();
     }
   }
 
@@ -559,8 +569,10 @@ struct PhysicsWorld::Impl {
   // Whether two colliders whose bounds overlap really overlap. A body well
   // inside a box or sphere trigger, the usual case for a large volume, needs
   // no narrow test.
-  bool ShapesOverlap(btCollisionObject& a, btCollisionObject& b) {
-    if (Encloses(a, b) || Encloses(b, a)) return true;
+  bool ShapesOverlap(const ColliderEntry& first, const ColliderEntry& second) {
+    if (Encloses(first, second) || Encloses(second, first)) return true;
+    btCollisionObject& a = *first.object;
+    btCollisionObject& b = *second.object;
     struct AnyContact : btCollisionWorld::ContactResultCallback {
       bool found = false;
       // The groups keep pairs apart in the broadphase; a pair asked about here has passed it.
@@ -577,31 +589,17 @@ struct PhysicsWorld::Impl {
     return contact.found;
   }
 
-  static btDbvtVolume ExactBounds(const btCollisionObject& object) {
-    btVector3 low;
-    btVector3 high;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-    return btDbvtVolume::FromMM(low, high);
-  }
-
   // The broadphase boxes of moving colliders are larger than their shapes.
-  static bool ExactBoundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
-    btVector3 lowA;
-    btVector3 highA;
-    btVector3 lowB;
-    btVector3 highB;
-    a.getCollisionShape()->getAabb(a.getWorldTransform(), lowA, highA);
-    b.getCollisionShape()->getAabb(b.getWorldTransform(), lowB, highB);
-    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+  static bool ExactBoundsOverlap(const ColliderEntry& a, const ColliderEntry& b) {
+    return TestAabbAgainstAabb2(a.low, a.high, b.low, b.high);
   }
 
   // True when the bounds of `inner` lie inside the box or sphere of `outer`.
-  static bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
-    btVector3 low;
-    btVector3 high;
-    inner.getCollisionShape()->getAabb(inner.getWorldTransform(), low, high);
-    const btCollisionShape* shape = outer.getCollisionShape();
-    const btTransform& pose = outer.getWorldTransform();
+  static bool Encloses(const ColliderEntry& outer, const ColliderEntry& inner) {
+    const btVector3& low = inner.low;
+    const btVector3& high = inner.high;
+    const btCollisionShape* shape = outer.object->getCollisionShape();
+    const btTransform& pose = outer.object->getWorldTransform();
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
       const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
       for (int corner = 0; corner < 8; ++corner) {
@@ -663,7 +661,7 @@ struct PhysicsWorld::Impl {
       const auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
       if (entryA == nullptr || entryB == nullptr) continue;
       if (!entryA->Heard(kTriggerEvents) && !entryB->Heard(kTriggerEvents)) continue;
-      if (!ExactBoundsOverlap(*objectA, *objectB) || !ShapesOverlap(*objectA, *objectB)) continue;
+      if (!ExactBoundsOverlap(*entryA, *entryB) || !ShapesOverlap(*entryA, *entryB)) continue;
       Touch touch;
       touch.key = MakeKey(entryA->collider, entryB->collider);
       nowTouching.push_back(touch);
@@ -741,6 +739,17 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Most pairs that go on touching are body parts in a large trigger that no
+  // one on either side hears staying in; those need no event. Asked while the
+  // step's events are gathered, before any handler runs.
+  static bool StayHeard(const PairKey& key) {
+    const auto* a = static_cast<const ColliderEntry*>(key.first->worldHandle);
+    const auto* b = static_cast<const ColliderEntry*>(key.second->worldHandle);
+    if (a == nullptr || b == nullptr) return true;
+    if (!key.first->isTrigger && !key.second->isTrigger) return false;  // solid pairs hear only the first touch
+    return a->Heard(Component::kTriggerStay) || b->Heard(Component::kTriggerStay);
+  }
+
   bool Ignored(const PairKey& key) const { return !ignored.empty() && ignored.count(key) != 0; }
 
   void DeliverEvents() {
@@ -757,7 +766,7 @@ struct PhysicsWorld::Impl {
         events.push_back({*before, Phase::Exit});
         ++before;
       } else {
-        if (!Ignored(now->key)) events.push_back({*now, Phase::Stay});
+        if (!Ignored(now->key) && StayHeard(now->key)) events.push_back({*now, Phase::Stay});
         ++now;
         ++before;
       }

@@ -173,6 +173,26 @@ TEST(PhysicsWorld, AStayHandlerHearsEveryStepWhileNeighboursWithoutOneAreSkipped
   EXPECT_EQ(ears.stays, counter.steps - 1);
 }
 
+// Pairs no one hears staying make no Stay events; a handler that arrives
+// while the pair goes on touching hears from the next step on.
+TEST(PhysicsWorld, AStayHandlerAddedWhileAPairTouchesHearsEveryLaterStep) {
+  World w;
+  auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
+  zone.isTrigger = true;
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  walker.AddComponent<platform::Rigidbody>().isKinematic = true;
+  w.t.Tick(10);
+  StepCounter counter;
+  w.t.engine.AddSubsystem(counter);
+  auto& ears = zone.gameObject().AddComponent<Listener>();
+  w.t.Tick(30);
+  w.t.engine.RemoveSubsystem(counter);
+  ASSERT_GT(counter.steps, 20);
+  EXPECT_TRUE(ears.events.empty());
+  EXPECT_EQ(ears.stays, counter.steps);
+}
+
 TEST(PhysicsWorld, TriggersFireOnTheShapesNotTheirBounds) {
   // A sphere of radius 1 and a ball of radius 0.5 along the diagonal, where
   // the boxes around them overlap well before the shapes do.
