@@ -159,9 +159,8 @@ bool Settings::LoadLayer(const fs::path& file, FileLayer& layer, bool missingIsE
     return !missingIsError;
   }
   if (!text.ok()) {
-    Debug::LogError(fmt::format("settings: cannot read {} (not a readable file under {} bytes); "
-                                "keeping the values loaded before",
-                                file.string(), kMaxFileBytes));
+    Debug::LogError(fmt::format("settings: cannot read {}: {}; keeping the values loaded before", file.string(),
+                                DataFiles::Describe(text.status, kMaxFileBytes)));
     return false;
   }
 

@@ -19,7 +19,12 @@ struct RwCloser {
 DataFiles::Contents DataFiles::Read(const fs::path& file, std::size_t maxBytes) {
   std::error_code error;
   // A folder opens like a file on some systems and then reads as nothing.
-  if (fs::is_directory(file, error)) return {Status::kFolder, {}};
+  const fs::file_type type = fs::status(file, error).type();
+  if (type == fs::file_type::directory) return {Status::kFolder, {}};
+  // A pipe would hold the game until something writes to it, a device may never end.
+  if (type != fs::file_type::regular && type != fs::file_type::not_found && type != fs::file_type::none) {
+    return {Status::kNotAFile, {}};
+  }
   std::unique_ptr<SDL_RWops, RwCloser> in(SDL_RWFromFile(file.string().c_str(), "rb"));
   if (!in) return {fs::exists(file, error) ? Status::kUnreadable : Status::kMissing, {}};
   const Sint64 size = SDL_RWsize(in.get());
@@ -40,6 +45,7 @@ std::string DataFiles::Describe(Status status, std::size_t maxBytes) {
     case Status::kRead: return "read";
     case Status::kMissing: return "not found";
     case Status::kFolder: return "is a folder, not a file";
+    case Status::kNotAFile: return "is not a plain file (a pipe, a device or a socket)";
     case Status::kTooLarge: return "larger than " + std::to_string(maxBytes) + " bytes";
     case Status::kUnreadable: break;
   }

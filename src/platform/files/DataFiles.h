@@ -10,7 +10,7 @@ namespace platform {
 
 class DataFiles {
  public:
-  enum class Status { kRead, kMissing, kFolder, kTooLarge, kUnreadable };
+  enum class Status { kRead, kMissing, kFolder, kNotAFile, kTooLarge, kUnreadable };
 
   struct Contents {
     Status status = Status::kUnreadable;

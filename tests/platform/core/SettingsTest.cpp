@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,17 @@ TEST_F(SettingsTest, AMalformedUserFileLogsItsPositionAndKeepsTheValuesLoadedBef
   EXPECT_NE(line.find("line 3"), std::string::npos) << line;
   EXPECT_NE(line.find("column"), std::string::npos) << line;
   EXPECT_EQ(settings.GetString("app.name"), "Mine");
+}
+
+// A settings file given as a pipe (or a device) would hold the start for ever.
+TEST_F(SettingsTest, AUserFileThatIsAPipeIsRefusedNamingWhatItIs) {
+  Settings settings = MakeSettings();
+  const fs::path pipe = dir.Path() / "settings.toml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(settings.LoadUserFile(pipe));
+  ASSERT_EQ(Errors(), 1u);
+  EXPECT_TRUE(capture.Contains("settings: cannot read " + pipe.string() + ": is not a plain file"))
+      << capture.Lines().front().text;
 }
 
 struct WrongTypeCase {

@@ -1,6 +1,7 @@
 #include "platform/files/DataFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -52,6 +53,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   "larger than 9 bytes"},
                       FailureCase{"a folder", "a.json/", "a.json", DataFiles::Status::kFolder,
                                   "is a folder, not a file"}));
+
+// A pipe or a device would block the read or never end it: refused before it is opened.
+TEST(DataFiles, APipeOrADeviceIsRefusedWithoutReadingIt) {
+  testsupport::TempDir dir("hunt-files");
+  const fs::path pipe = dir.Path() / "pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path device = dir.Path() / "zero.json";
+  fs::create_symlink("/dev/zero", device);
+  for (const fs::path& file : {pipe, device}) {
+    const DataFiles::Contents contents = DataFiles::Read(file, 1 << 20);
+    EXPECT_EQ(contents.status, DataFiles::Status::kNotAFile) << file;
+    EXPECT_EQ(DataFiles::Describe(contents.status, 9), "is not a plain file (a pipe, a device or a socket)");
+  }
+}
 
 }  // namespace
 }  // namespace platform
