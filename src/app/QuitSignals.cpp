@@ -39,6 +39,9 @@ QuitSignals::QuitSignals() {
     if (sigaction(kQuitSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
+    // Once: a second signal of the kind, while the first waits for a frame that
+    // may be long in coming, ends the game at once as it would without us.
+    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     installed[i] = sigaction(kQuitSignals[i], &action, nullptr) == 0;
   }

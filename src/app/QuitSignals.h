@@ -1,8 +1,10 @@
 #pragma once
 // SIGTERM, SIGHUP and SIGINT end the run the way closing the window does: the
 // runner sees the device's quit at its next frame, the session then saves the
-// store and flushes the log. Installed for the life of the object; a signal
-// the game was started with ignored (nohup, a background job) stays ignored.
+// store and flushes the log. A second signal of the same kind ends the game
+// at once, unsaved, for a run stuck before its next frame. Installed for the
+// life of the object; a signal the game was started with ignored (nohup, a
+// background job) stays ignored.
 
 namespace platform {
 class Device;
