@@ -2,9 +2,8 @@
 // copies starting together, a wrong-typed stored value, a broken journal
 // beside the file.
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,60 +15,13 @@
 #include "platform/core/LogCapture.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/LockingProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using platform::SqlitePreferenceStore;
-
-// A second process that takes the store's write lock and holds it until told to let go.
-class LockingProcess {
- public:
-  explicit LockingProcess(const std::filesystem::path& file) {
-    int locked[2];
-    int release[2];
-    if (pipe(locked) != 0 || pipe(release) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      sqlite3* db = nullptr;
-      char byte = 0;
-      const bool holding = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                           sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-      byte = holding ? 'y' : 'n';
-      (void)!write(locked[1], &byte, 1);
-      (void)!read(release[0], &byte, 1);
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      sqlite3_close(db);
-      _exit(0);
-    }
-    close(locked[1]);
-    close(release[0]);
-    release_ = release[1];
-    char answer = 0;
-    holding_ = read(locked[0], &answer, 1) == 1 && answer == 'y';
-    close(locked[0]);
-  }
-  ~LockingProcess() { Release(); }
-  LockingProcess(const LockingProcess&) = delete;
-  LockingProcess& operator=(const LockingProcess&) = delete;
-
-  bool holding() const { return holding_; }
-  pid_t pid() const { return pid_; }
-  void Release() {
-    if (pid_ <= 0) return;
-    const char byte = 'x';
-    (void)!write(release_, &byte, 1);
-    close(release_);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int release_ = -1;
-  bool holding_ = false;
-};
+using testsupport::LockingProcess;
 
 TEST(SqliteStoreSharing, ALockHeldByAnotherProcessNamesItAndTheChangeIsSavedAtTheNextSave) {
   testsupport::TempDir dir("hunt-prefs-lock");
