@@ -65,7 +65,9 @@ void GameSession::SetUp() {
   settings_.LoadDefaults(DataDir() / "settings.toml");
   settings_.LoadUserFile(options_.settingsFile.empty() ? platform::Settings::DefaultUserFilePath()
                                                        : std::filesystem::path(options_.settingsFile));
-  prefs_ = platform::SqlitePreferenceStore::Open(prefsPath);
+  platform::SqlitePreferenceStore::Options store;
+  store.busyTimeoutMs = settings_.GetInt("prefs.busy_timeout_ms", store.busyTimeoutMs, 0, 60000);
+  prefs_ = platform::SqlitePreferenceStore::Open(prefsPath, store);
   platform::PlayerPrefs::Use(prefs_.get());
   device_ = std::make_unique<platform::SystemDevice>(settings_);
   if (options_.seeded) platform::Random::InitState(options_.seed);

@@ -15,6 +15,8 @@
 #include "app/LaunchOptions.h"
 #include "platform/core/LogCapture.h"
 #include "platform/render/gl/GlWindow.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/LockingProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -139,6 +141,35 @@ TEST(GameSessionGuns, AShortGunsFileLeavesTheGameOnItsBuiltInGunsAndAutoplayWins
     EXPECT_TRUE(log.Contains("autoplay: level 1 won")) << guns;
     EXPECT_TRUE(log.Contains("autoplay: back in the menu after 1 level(s)")) << guns;
   }
+}
+
+// Another copy of the game holds the store's write lock past the wait the
+// settings allow: the quit names the holder, keeps nothing quietly and exits 1.
+TEST(GameSessionPrefs, AFinalSaveThatCannotBeWrittenEndsTheRunWithExitCodeOne) {
+  testsupport::TempDir dir("hunt-session-locked");
+  const std::filesystem::path prefs = dir.path() / "prefs.sqlite3";
+  platform::SqlitePreferenceStore::Open(prefs).reset();  // the other copy's store, already made
+  const std::filesystem::path settings = dir.Write("settings.toml", "[prefs]\nbusy_timeout_ms = 50\n");
+  const std::filesystem::path script = dir.Write("set.hunt", "set pref int hunt.test.locked 1\nquit\n");
+  std::vector<std::string> words = {"hunt", "--headless", "--prefs", prefs.string(), "--settings", settings.string(),
+                                    "--script", script.string(), "--log-level", "warning"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
+  app::LaunchOptions options;
+  ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
+
+  testsupport::LockingProcess otherCopy(prefs);
+  ASSERT_TRUE(otherCopy.holding());
+  platform::LogCapture log;
+  testing::internal::CaptureStdout();
+  const int exitCode = app::GameSession(options).Run();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(exitCode, EXIT_FAILURE);
+  // After the settings' wait, not the default's.
+  EXPECT_TRUE(log.Contains("locked by process " + std::to_string(otherCopy.pid()) +
+                           " (another copy of the game?) for longer than 50 ms"));
+  EXPECT_TRUE(log.Contains("Quitting with preference changes that could not be saved"));
 }
 
 }  // namespace
