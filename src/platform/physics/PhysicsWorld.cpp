@@ -228,6 +228,10 @@ struct PhysicsWorld::Impl {
     // Only active (dynamic) bodies get new bounds from Bullet; SyncTransforms
     // updates the bounds of the colliders that moved.
     world.setForceUpdateAllAabbs(false);
+    // New and moved colliders find what they overlap in one pass of the
+    // step, the tree of those that moved against the rest, not each by a
+    // search of its own as it joins or moves.
+    broadphase.m_deferedcollide = true;
   }
 
   ~Impl() {

@@ -193,6 +193,36 @@ TEST(PhysicsWorld, AStayHandlerAddedWhileAPairTouchesHearsEveryLaterStep) {
   EXPECT_EQ(ears.stays, counter.steps);
 }
 
+// Both sides moving every step: the pair is found in the step they first
+// overlap, not later, and ends in the step they part.
+TEST(PhysicsWorld, AMovingTriggerAndAMovingBodyMeetInTheStepTheyOverlap) {
+  World w;
+  platform::GameObject& zone = *platform::GameObject::Create("Zone");
+  zone.AddComponent<platform::Rigidbody>().isKinematic = true;
+  auto& box = zone.AddComponent<platform::BoxCollider>();
+  box.size = glm::vec3(1.0F);
+  box.isTrigger = true;
+  auto& ears = zone.AddComponent<Listener>();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  walker.AddComponent<platform::Rigidbody>().isKinematic = true;
+  // The centres close by 0.5 a frame from 10.25 apart; the shapes overlap while they are under 1 apart.
+  std::vector<std::size_t> heard;
+  for (int frame = 0; frame < 36; ++frame) {
+    const float gap = 10.25F - 0.5F * static_cast<float>(frame);
+    zone.transform().SetPosition({-gap / 2.0F, 0, 0});
+    walker.transform().SetPosition({gap / 2.0F, 0, 0});
+    w.t.Tick(1);
+    heard.push_back(ears.events.size());
+  }
+  // 0.75 apart at frame 19 first; still 0.75 (crossed over) at frame 22; 1.25 at frame 23.
+  EXPECT_EQ(heard[18], 0U);
+  EXPECT_EQ(heard[19], 1U);
+  EXPECT_EQ(heard[22], 1U);
+  EXPECT_EQ(heard[23], 2U);
+  EXPECT_EQ(ears.events, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+}
+
 TEST(PhysicsWorld, TriggersFireOnTheShapesNotTheirBounds) {
   // A sphere of radius 1 and a ball of radius 0.5 along the diagonal, where
   // the boxes around them overlap well before the shapes do.
