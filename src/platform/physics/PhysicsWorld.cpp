@@ -195,8 +195,19 @@ class PairDispatcher : public btCollisionDispatcher {
   }
 };
 
+// Bullet's default pools hold 4,096 contacts and pair algorithms, written through when made: megabytes
+// of memory. A level has well under a hundred pairs in contact; past the pools Bullet takes from the heap.
+namespace {
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return sizes;
+}
+}  // namespace
+
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   PairDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -56,6 +56,10 @@ bool GlShader::Build(std::string_view name, const char* vertexSource, const char
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
+  // Detached, the stages' compiled forms are freed now rather than with the program: a driver
+  // keeps megabytes of them that the linked program no longer needs.
+  glDetachShader(program, vertex);
+  glDetachShader(program, fragment);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = GL_FALSE;
