@@ -142,13 +142,13 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   ApplySettingsChanges();
   HandleEvents(seconds);
   if (device_.QuitRequested()) return false;
-  // One search for the player serves the frame's look capture and play hold; a search of every
+  // One look-up for the player serves the frame's look capture and play hold; a search of every
   // loaded component costs more than a frame's play.
-  platform::Ref<platform::PlayerController> player = platform::Object::FindObjectOfType<platform::PlayerController>();
+  platform::Ref<platform::PlayerController> player = platform::PlayerController::Loaded();
   UpdateLookCapture(player.get());
   if (beforeFrame) beforeFrame();
   // The hook (a script line, the bot) may have brought a player or taken it away.
-  if (beforeFrame && !Live(player)) player = platform::Object::FindObjectOfType<platform::PlayerController>();
+  if (beforeFrame && !Live(player)) player = platform::PlayerController::Loaded();
   // Held play keeps its clock, timers and routines where they were; the window and the ad overlay go on.
   if (!PlayHeld(player.get())) engine_.Frame(seconds);
   ShowTouchControls();

@@ -525,6 +525,14 @@ GameObject* Engine::Instantiate(std::string_view prefab, const glm::vec3& positi
   return root;
 }
 
+bool Engine::Visits(const Component& component, bool includeInactive) const {
+  const GameObject& object = component.gameObject();
+  const Scene* scene = &object.scene();
+  if (scene != activeScene_.get() && scene != persistentScene_.get()) return false;
+  if (object.destroyPending_ || (!includeInactive && !object.activeInHierarchy())) return false;
+  return !component.destroyPending_;
+}
+
 void Engine::VisitLoadedComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     for (const auto& object : scene->objects()) {

@@ -119,6 +119,8 @@ class Engine {
   TimerList& timers() { return timers_; }
   RoutineRunner& routines() { return routines_; }
   void VisitLoadedComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+  // Whether VisitLoadedComponents would come to this component.
+  bool Visits(const Component& component, bool includeInactive) const;
   // Every live routine and timer, for benchmarks and tests.
   std::size_t pendingTimerCount() const { return timers_.size(); }
   std::size_t routineCount() const { return routines_.size(); }

@@ -40,6 +40,12 @@ IPickup* PickupOn(GameObject& object) {
   return nullptr;
 }
 
+// Players woken and not yet destroyed: every one a search of the loaded components could find.
+std::vector<PlayerController*>& AwakePlayers() {
+  static std::vector<PlayerController*> players;
+  return players;
+}
+
 // Enabled players, newest last.
 std::vector<PlayerController*>& EnabledPlayers() {
   static std::vector<PlayerController*> players;
@@ -52,6 +58,18 @@ PlayerController* PlayerController::Enabled() {
   const auto& players = EnabledPlayers();
   return players.empty() ? nullptr : players.back();
 }
+
+PlayerController* PlayerController::Loaded() {
+  const auto& players = AwakePlayers();
+  const Engine& engine = Engine::Current();
+  // Outside a build, a player on an active object has woken; one a build made may not have yet.
+  if (players.empty() && !engine.building()) return nullptr;
+  // With more than one, which the search meets first is the search's to say.
+  if (players.size() == 1 && engine.Visits(*players.front(), false)) return players.front();
+  return Object::FindObjectOfType<PlayerController>();
+}
+
+void PlayerController::Awake() { AwakePlayers().push_back(this); }
 
 void PlayerController::OnEnable() { EnabledPlayers().push_back(this); }
 
@@ -76,6 +94,11 @@ void PlayerController::AddHooks(std::unique_ptr<PlayerControllerHooks> hooks) {
 PlayerController::PlayerController()
     : aimingReticle(std::make_shared<Sprite>("Crosshair")), pickupReticle(std::make_shared<Sprite>(kPickUpReticleName)) {
   reticle_ = aimingReticle;
+}
+
+PlayerController::~PlayerController() {
+  std::erase(AwakePlayers(), this);
+  std::erase(EnabledPlayers(), this);
 }
 
 void PlayerController::ApplyDamage(float damage, NpcAgent* attacker, bool /*isMeleeAttack*/) {

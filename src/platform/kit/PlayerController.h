@@ -33,6 +33,7 @@ class PlayerController : public Behaviour {
   static constexpr const char* kPickUpReticleName = "PickUpHand";
 
   PlayerController();
+  ~PlayerController() override;
 
   float hitPoints = 100.0F;
   float maximumHitPoints = 100.0F;
@@ -98,8 +99,12 @@ class PlayerController : public Behaviour {
 
   // The player enabled last, or nullptr: what characters hunt when not told whom.
   static PlayerController* Enabled();
+  // What FindObjectOfType<PlayerController>() finds, asked every frame by the window: without
+  // the walk over every loaded component while the game holds a single player.
+  static PlayerController* Loaded();
 
   // Lifecycle.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

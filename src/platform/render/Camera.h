@@ -1,6 +1,9 @@
 #pragma once
 // A viewpoint for the renderer. Camera::main() is the first enabled camera on
-// an active object tagged "MainCamera" (the player's view).
+// an active object tagged "MainCamera" (the player's view); Camera::View() is
+// the one the window shows: the highest depth, a "MainCamera" first among equals.
+// Both are asked every frame, so the enabled cameras are kept in a list and the
+// walk over every loaded component is left for the cases the list cannot settle.
 
 #include <glm/vec4.hpp>
 
@@ -10,6 +13,8 @@ namespace platform {
 
 class Camera : public Behaviour {
  public:
+  ~Camera() override;
+
   float fieldOfView = 60.0F;  // vertical, degrees
   float nearClipPlane = 0.1F;
   float farClipPlane = 1000.0F;
@@ -17,6 +22,10 @@ class Camera : public Behaviour {
   int depth = 0;  // higher draws later
 
   static Camera* main();
+  static Camera* View();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace platform

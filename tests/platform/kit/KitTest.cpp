@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -162,6 +164,51 @@ TEST(PlayerController, SeveralHooksEachHearTheMomentsAndTheFirstReticleChosenWin
   k.t.Tick(2);
   ASSERT_TRUE(k.player->reticle());
   EXPECT_EQ(k.player->reticle()->name(), "ToolHand");
+}
+
+// The window asks for the player every frame; the answer is the search's, without the search
+// while there is one player.
+TEST(PlayerController, LoadedIsWhatASearchOfTheLoadedComponentsFinds) {
+  struct Case {
+    const char* what;
+    int players;
+    void (*change)(std::vector<platform::PlayerController*>& made);
+    int found;  // index into the players made, -1 for none
+  };
+  const Case cases[] = {
+      {"no player", 0, [](std::vector<platform::PlayerController*>&) {}, -1},
+      {"one player", 1, [](std::vector<platform::PlayerController*>&) {}, 0},
+      {"a disabled player still counts", 1, [](std::vector<platform::PlayerController*>& made) { made[0]->SetEnabled(false); }, 0},
+      {"a player on an inactive object does not",
+       1, [](std::vector<platform::PlayerController*>& made) { made[0]->gameObject().SetActive(false); }, -1},
+      {"a player being destroyed does not",
+       1, [](std::vector<platform::PlayerController*>& made) { platform::Object::Destroy(made[0]); }, -1},
+      {"of two, the first made", 2, [](std::vector<platform::PlayerController*>&) {}, 0},
+      {"of two, the second when the first is away",
+       2, [](std::vector<platform::PlayerController*>& made) { made[0]->gameObject().SetActive(false); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TestEngine t;
+    std::vector<platform::PlayerController*> made;
+    for (int i = 0; i < c.players; ++i) {
+      made.push_back(&platform::GameObject::Create("Player" + std::to_string(i))->AddComponent<platform::PlayerController>());
+    }
+    c.change(made);
+    EXPECT_EQ(platform::PlayerController::Loaded(), c.found < 0 ? nullptr : made[static_cast<std::size_t>(c.found)]);
+    EXPECT_EQ(platform::PlayerController::Loaded(), platform::Object::FindObjectOfType<platform::PlayerController>());
+  }
+}
+
+TEST(PlayerController, LoadedForgetsAPlayerOnceItsObjectIsDestroyed) {
+  testsupport::TestEngine t;
+  platform::GameObject& first = *platform::GameObject::Create("First");
+  first.AddComponent<platform::PlayerController>();
+  platform::GameObject::Destroy(&first);
+  t.Tick();
+  EXPECT_EQ(platform::PlayerController::Loaded(), nullptr);
+  auto& second = platform::GameObject::Create("Second")->AddComponent<platform::PlayerController>();
+  EXPECT_EQ(platform::PlayerController::Loaded(), &second);
 }
 
 TEST(NpcAgent, WhatItsBodyEntersGoesToEachOfItsHooks) {

@@ -189,20 +189,7 @@ bool GlWorldRenderer::Init() {
   return true;
 }
 
-Camera* GlWorldRenderer::ViewCamera() {
-  Camera* best = nullptr;
-  Object::VisitLoadedComponents(false, [&best](Component& component) {
-    auto* camera = dynamic_cast<Camera*>(&component);
-    if (camera == nullptr || !camera->isActiveAndEnabled()) return false;
-    const bool main = camera->gameObject().CompareTag("MainCamera");
-    if (best == nullptr || camera->depth > best->depth ||
-        (camera->depth == best->depth && main && !best->gameObject().CompareTag("MainCamera"))) {
-      best = camera;
-    }
-    return false;
-  });
-  return best;
-}
+Camera* GlWorldRenderer::ViewCamera() { return Camera::View(); }
 
 glm::mat4 GlWorldRenderer::ViewMatrix(const Camera& camera) {
   const Transform& at = camera.transform();
