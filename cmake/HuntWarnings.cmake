@@ -11,16 +11,22 @@ endif()
 if(HUNT_WERROR)
   target_compile_options(hunt_flags INTERFACE -Werror)
 endif()
+# clang 14 cannot emit UBSan's function check's data around coroutine frames, so
+# that one check is off wherever clang builds with it.
+set(HUNT_UBSAN_OFF "")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(HUNT_UBSAN_OFF -fno-sanitize=function)
+endif()
 if(HUNT_SANITIZE STREQUAL "address")
-  target_compile_options(hunt_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(hunt_flags INTERFACE -fsanitize=address,undefined ${HUNT_UBSAN_OFF} -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
   target_link_options(hunt_flags INTERFACE -fsanitize=address,undefined)
 elseif(HUNT_SANITIZE STREQUAL "thread")
   target_compile_options(hunt_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(hunt_flags INTERFACE -fsanitize=thread)
 elseif(HUNT_SANITIZE STREQUAL "fuzz")
   # Coverage for libFuzzer in every library; the fuzz targets link the fuzzer itself.
-  # clang 14 cannot emit the function check's data around coroutine frames, so that one check is off.
-  target_compile_options(hunt_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+  target_compile_options(hunt_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined ${HUNT_UBSAN_OFF}
                                               -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hunt_flags INTERFACE -fsanitize=address,undefined)
 elseif(NOT HUNT_SANITIZE STREQUAL "")
