@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/core/Debug.h"
 #include "platform/script/AdScriptCommands.h"
 #include "platform/script/CoreScriptCommands.h"
 #include "platform/script/GameplayScriptCommands.h"
@@ -87,20 +88,20 @@ bool ScriptConsole::Execute(std::string_view line) {
   Words words;
   std::string reason;
   if (!ScriptWords::Split(line, words, reason)) {
-    out_ << "FAIL " << line << ": " << reason << "\n";
+    out_ << "FAIL " << Debug::Escape(line) << ": " << Debug::Escape(reason) << "\n";
     return false;
   }
   if (words.empty() || words[0].starts_with('#')) return true;
   if (!Dispatch(words, reason)) {
-    out_ << "FAIL " << line << ": " << reason << "\n";
+    out_ << "FAIL " << Debug::Escape(line) << ": " << Debug::Escape(reason) << "\n";
     return false;
   }
   if (stopped_) {
-    out_ << "stopped " << line << ": the run ended under it\n";
+    out_ << "stopped " << Debug::Escape(line) << ": the run ended under it\n";
     out_.flush();
     return true;
   }
-  out_ << "ok " << line << "\n";
+  out_ << "ok " << Debug::Escape(line) << "\n";
   out_.flush();
   return true;
 }

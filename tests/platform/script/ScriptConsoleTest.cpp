@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/core/Debug.h"
@@ -104,6 +105,17 @@ TEST_F(ScriptConsoleTest, TheFirstFailureStopsTheScriptWithItsReason) {
     EXPECT_EQ(out.str().find("ok click Canvas/Go"), std::string::npos) << "ran past a failure: " << c.line;
   }
   EXPECT_EQ(clicks, 0);
+}
+
+// A stored value from outside (the feed's version) printed in a failure stays
+// on its line and sends no escape sequence to the terminal.
+TEST_F(ScriptConsoleTest, AFailureQuotingAValueFromOutsideIsPrintedEscaped) {
+  t.prefs.SetString("Version", "9\x1b[2J\nok forged line");
+  EXPECT_FALSE(Run("expect pref Version 1\n"));
+  const std::string printed = out.str();
+  EXPECT_NE(printed.find(R"("9\x1b[2J\nok forged line")"), std::string::npos) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;  // the failure and its line number
+  EXPECT_EQ(printed.find('\x1b'), std::string::npos);
 }
 
 TEST_F(ScriptConsoleTest, LogExpectationsLookOnlyPastTheMark) {
