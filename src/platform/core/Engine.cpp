@@ -197,7 +197,11 @@ void Engine::RemoveSubsystem(EngineSubsystem& subsystem) { std::erase(subsystems
 
 // ---- Lifecycle ---------------------------------------------------------------
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+  if (buildDepth_++ == 0) openBuild_ = ++buildsBegun_;
+}
+
+bool Engine::InOpenBuild(const GameObject& object) const { return openBuild_ != 0 && object.build_ == openBuild_; }
 
 void Engine::EndBuild() {
   if (buildDepth_ == 0) return;
@@ -205,9 +209,7 @@ void Engine::EndBuild() {
   // Objects created by Awake/OnEnable below are woken at once (no batch is open).
   std::vector<Ref<GameObject>> built;
   built.swap(builtObjects_);
-  for (const Ref<GameObject>& object : built) {
-    if (object) object->inOpenBuild_ = false;
-  }
+  openBuild_ = 0;
   for (const Ref<GameObject>& object : built) {
     if (object && object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
   }
@@ -216,12 +218,12 @@ void Engine::EndBuild() {
 void Engine::OnObjectCreated(GameObject& object) {
   if (!building()) return;
   builtObjects_.emplace_back(&object);
-  object.inOpenBuild_ = true;
+  object.build_ = openBuild_;
 }
 
 void Engine::OnComponentAttached(Component& component) {
   GameObject& object = component.gameObject();
-  if (object.inOpenBuild_) return;
+  if (InOpenBuild(object)) return;
   if (object.activeInHierarchy()) Wake(component);
 }
 
@@ -261,7 +263,7 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
     if (object->destroyPending_) continue;
     if (active) {
       // Objects of the open build wake together at its end.
-      if (!object->inOpenBuild_) Wake(*object);
+      if (!InOpenBuild(*object)) Wake(*object);
       continue;
     }
     for (std::size_t i = 0; i < object->components_.size(); ++i) Disable(*object->components_[i]);
@@ -271,7 +273,7 @@ void Engine::OnHierarchyActiveChanged(GameObject& root, bool active) {
 void Engine::OnEnabledChanged(Component& component) {
   if (!component.gameObject().activeInHierarchy() || component.destroyPending_) return;
   if (component.enabled_) {
-    if (!component.gameObject().inOpenBuild_) Wake(component);
+    if (!InOpenBuild(component.gameObject())) Wake(component);
     return;
   }
   if (!component.enableCalled_) return;

@@ -160,6 +160,11 @@ class Engine {
   int pendingAsyncIndex_ = -1;
 
   int buildDepth_ = 0;
+  // The outermost build batch open now (0: none); batches are numbered from 1.
+  // Closing one ends it for all its objects at once, without visiting them.
+  std::uint64_t openBuild_ = 0;
+  std::uint64_t buildsBegun_ = 0;
+  bool InOpenBuild(const GameObject& object) const;
   std::vector<Ref<GameObject>> builtObjects_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> updateList_;

@@ -5,6 +5,7 @@
 // and kept up to date by SetActive and SetParent, which also run the
 // components' OnEnable / OnDisable (and Awake on first activation).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,7 +85,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
-  bool inOpenBuild_ = false;  // created in the build batch still open; wakes at its end
+  std::uint64_t build_ = 0;  // the build batch it was created in (0: none); it wakes at that batch's end
   std::size_t releaseRank_ = 0;  // set while being freed: its turn, children first
 };
 

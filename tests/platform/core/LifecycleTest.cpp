@@ -172,6 +172,27 @@ TEST(Lifecycle, AnObjectActivatedDuringItsOwnBuildWakesWhenTheBuildEnds) {
                                    "Toggled.Awake", "Toggled.OnEnable"));
 }
 
+// Once the build ends it has ended for all its objects: what an early
+// object's Awake does to a later one (a component added, an activation)
+// takes effect at once, not at the later one's turn.
+TEST(Lifecycle, AnAwakeAtTheEndOfABuildActsOnLaterObjectsOfItAtOnce) {
+  Journal journal;  // outlives the engine, whose teardown still reports
+  testsupport::TestEngine t;
+  t.engine.SetBuildList({{"A", [&journal] {
+                            GameObject* first = WithRecorder(journal, "First");
+                            GameObject* hidden = WithRecorder(journal, "Hidden");
+                            hidden->SetActive(false);
+                            GameObject* last = WithRecorder(journal, "Last");
+                            first->GetComponent<Recorder>()->On("Awake", [&journal, hidden, last] {
+                              hidden->SetActive(true);
+                              last->AddComponent<Recorder>(journal, "Added");
+                            });
+                          }}});
+  t.engine.OpenScene(0);
+  EXPECT_THAT(journal, ElementsAre("First.Awake", "Hidden.Awake", "Hidden.OnEnable", "Added.Awake", "Added.OnEnable",
+                                   "First.OnEnable", "Last.Awake", "Last.OnEnable"));
+}
+
 TEST(Lifecycle, AComponentThatRunsTheBaseUpdateIsNoLongerUpdated) {
   testsupport::TestEngine t;
   auto& idle = GameObject::Create("Idle")->AddComponent<IdleUpdater>();
