@@ -175,7 +175,8 @@ void PlayerController::Update() {
   Walk(Time::deltaTime());
   WeaponRack* rack = weapons();
   if (rack != nullptr) {
-    if (Controls::Held(Action::Fire)) rack->Fire();
+    // A click quicker than a frame is down and up at once: it still fires its shot.
+    if (Controls::Held(Action::Fire) || Controls::Pressed(Action::Fire)) rack->Fire();
     if (Controls::Pressed(Action::Reload)) rack->Reload();
     if (Controls::Pressed(Action::NextWeapon)) rack->SelectNextGun(1);
     if (Controls::Pressed(Action::PreviousWeapon)) rack->SelectNextGun(-1);
