@@ -1,11 +1,16 @@
 #include "platform/kit/MinimapMarker.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/kit/CharacterHealth.h"
 
 namespace platform {
 
 void MinimapMarker::LateUpdate() {
+  // A body lying on the ground is no one to hunt or spare.
+  const auto* health = GetComponent<CharacterHealth>();
+  if (health != nullptr && health->dead()) return;
   if (Engine* engine = Engine::CurrentOrNull()) engine->hudOverlay().mapDots.push_back({transform().position(), color});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shows its character on the minimap while enabled: each frame it puts its
-// dot into the HUD's overlay.
+// Shows its character on the minimap while enabled and alive: each frame it
+// puts its dot into the HUD's overlay.
 
 #include <glm/vec4.hpp>
 

@@ -75,6 +75,22 @@ struct Hud {
   }
 };
 
+// A body lying on the ground is no monster to hunt: its dot goes at its death and comes back if it lives again.
+TEST(HudOverlay, ADeadCharacterLeavesTheMinimap) {
+  Hud h;
+  platform::NpcAgent& monster = h.Monster({0.0F, 0.0F, 6.0F});
+  monster.gameObject().AddComponent<platform::MinimapMarker>();
+  h.t.Tick(1);
+  ASSERT_EQ(h.overlay().mapDots.size(), 1U);
+  auto* health = monster.GetComponent<platform::CharacterHealth>();
+  health->ApplyDamage(1000.0F, {0.0F, 0.0F, 1.0F}, {}, nullptr, true, false);
+  h.t.Tick(1);
+  EXPECT_TRUE(h.overlay().mapDots.empty());
+  health->Revive();
+  h.t.Tick(1);
+  EXPECT_EQ(h.overlay().mapDots.size(), 1U);
+}
+
 TEST(HudOverlay, TheActivePlayerAndTheEnabledMarkersFillEachFrame) {
   Hud h;
   GameObject& near = h.Box("Near", {3.0F, 0.0F, 4.0F});
