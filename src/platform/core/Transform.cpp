@@ -34,6 +34,7 @@ void Transform::RefreshWorld() const {
     worldRotation_ = localRotation_;
   }
   worldKnown_ = true;
+  ++worldRevision_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {

@@ -5,6 +5,7 @@
 // owns exactly one.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,13 @@ class Transform {
   glm::vec3 forward() const;  // +Z
   glm::vec3 right() const;    // +X
   glm::vec3 up() const;       // +Y
+  // Goes up each time the world values are worked out anew, which they are
+  // only after this transform or a parent changed: the same number as at the
+  // last look means it has not moved since.
+  std::uint32_t worldRevision() const {
+    RefreshWorld();
+    return worldRevision_;
+  }
   void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
   void LookAt(const glm::vec3& worldTarget);
 
@@ -89,6 +97,7 @@ class Transform {
   mutable glm::mat4 worldMatrix_{1.0F};
   mutable glm::quat worldRotation_{1.0F, 0.0F, 0.0F, 0.0F};
   mutable bool worldKnown_ = false;
+  mutable std::uint32_t worldRevision_ = 0;
 };
 
 }  // namespace platform

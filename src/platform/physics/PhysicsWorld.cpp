@@ -110,42 +110,22 @@ struct ColliderEntry {
     return body != nullptr && &body->gameObject() != &collider->gameObject() && AnyListens(body->gameObject(), events);
   }
 
-  // The local poses up the parent chain at the last sync: an unchanged chain
-  // means an unmoved collider, so most of the map costs nothing per step.
-  static constexpr int kChainDepth = 6;
-  struct Link {
-    const Transform* transform = nullptr;
-    glm::vec3 position{0.0F};
-    glm::quat rotation{1.0F, 0.0F, 0.0F, 0.0F};
-    glm::vec3 scale{1.0F};
-  };
-  std::array<Link, kChainDepth> chain{};
-  bool chainKnown = false;
+  // Its transform's world revision at the last sync: the same number means
+  // an unmoved collider, so most of the map costs nothing per step.
+  std::uint32_t seenRevision = 0;
+  bool synced = false;
 
   // The shape settings it was built from; a change rebuilds it.
   std::array<float, 10> built{};
   glm::vec3 velocityBefore{0.0F};
 
-  // True when some transform up the chain moved since the last call.
-  bool Moved() {
-    const Transform* at = &collider->transform();
-    bool moved = !chainKnown;
-    int depth = 0;
-    for (; at != nullptr; at = at->parent(), ++depth) {
-      if (depth == kChainDepth) return true;  // too deep to remember: always sync
-      Link& link = chain[static_cast<std::size_t>(depth)];
-      if (link.transform != at || link.position != at->localPosition() || link.rotation != at->localRotation() ||
-          link.scale != at->localScale()) {
-        moved = true;
-        link = Link{at, at->localPosition(), at->localRotation(), at->localScale()};
-      }
-    }
-    if (depth < kChainDepth && chain[static_cast<std::size_t>(depth)].transform != nullptr) {
-      chain[static_cast<std::size_t>(depth)] = Link{};
-      moved = true;
-    }
-    chainKnown = true;
-    return moved;
+  // True when its transform or a parent changed since the last call.
+  bool NewRevision() {
+    const std::uint32_t revision = collider->transform().worldRevision();
+    const bool changed = !synced || revision != seenRevision;
+    seenRevision = revision;
+    synced = true;
+    return changed;
   }
 };
 
@@ -531,9 +511,14 @@ struct PhysicsWorld::Impl {
 
   void SyncTransforms() {
     for (auto& entry : entries) {
-      if (entry->dynamic || !entry->Moved()) continue;
+      if (entry->dynamic) continue;
+      const bool first = !entry->synced;
+      if (!entry->NewRevision()) continue;
+      // A transform set again to where it was has not moved it.
+      const btTransform pose = PoseOf(*entry);
+      if (!first && pose == entry->object->getWorldTransform()) continue;
       if (IsSolidProp(*entry)) ++solidRevision;
-      entry->object->setWorldTransform(PoseOf(*entry));
+      entry->object->setWorldTransform(pose);
       entry->MeasureBounds();
       UpdateBounds(*entry);
     }
@@ -616,14 +601,17 @@ struct PhysicsWorld::Impl {
     const btCollisionShape* shape = outer.object->getCollisionShape();
     const btTransform& pose = outer.object->getWorldTransform();
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      // The farthest corner along each of the box's axes: the centre's offset
+      // along it and the half sizes of the bounds projected onto it.
       const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-      for (int corner = 0; corner < 8; ++corner) {
-        const btVector3 point((corner & 1) != 0 ? high.x() : low.x(), (corner & 2) != 0 ? high.y() : low.y(),
-                              (corner & 4) != 0 ? high.z() : low.z());
-        const btVector3 local = pose.invXform(point);
-        if (std::abs(local.x()) > half.x() || std::abs(local.y()) > half.y() || std::abs(local.z()) > half.z()) {
-          return false;
-        }
+      const btVector3 centre = (low + high) * 0.5F - pose.getOrigin();
+      const btVector3 extent = (high - low) * 0.5F;
+      const btMatrix3x3& basis = pose.getBasis();
+      for (int axis = 0; axis < 3; ++axis) {
+        const btVector3 along = basis.getColumn(axis);
+        const btScalar reach = std::abs(along.dot(centre)) + std::abs(along.x()) * extent.x() +
+                               std::abs(along.y()) * extent.y() + std::abs(along.z()) * extent.z();
+        if (reach > half[axis]) return false;
       }
       return true;
     }

@@ -282,6 +282,67 @@ TEST(PhysicsWorld, AStaticColliderMovedAfterItWasBuiltStillStopsABodyWhereItNowI
   EXPECT_EQ(ears.events, (std::vector<std::string>{"hit Floor"}));
 }
 
+// A prop follows any transform above it that moves, however deep, and one
+// set again to where it already is stays where it was.
+TEST(PhysicsWorld, APropMovedThroughAParentStillStopsABodyWhereItNowIs) {
+  for (const int moved : {1, 2, 3}) {
+    World w;
+    platform::GameObject& top = *platform::GameObject::Create("Top");
+    platform::GameObject& middle = *platform::GameObject::Create("Middle", &top);
+    auto& floor = World::Box("Floor", {50, -0.5F, 0}, {4, 1, 4});
+    floor.transform().SetParent(&middle.transform());
+    w.t.Tick(3);
+    platform::Transform& mover = moved == 1 ? floor.transform() : moved == 2 ? middle.transform() : top.transform();
+    mover.SetPosition(mover.position() + glm::vec3(-50.0F, 2.0F, 0.0F));
+    w.t.Tick(1);
+    top.transform().SetPosition(top.transform().position());
+    platform::GameObject& ball = *platform::GameObject::Create("Ball");
+    ball.transform().SetPosition({0, 5, 0});
+    ball.AddComponent<platform::SphereCollider>().radius = 0.5F;
+    ball.AddComponent<platform::Rigidbody>();
+    auto& ears = ball.AddComponent<Listener>();
+    w.t.Advance(2.0F);
+    EXPECT_NEAR(ball.transform().position().y, 2.5F, 0.1F) << "moved level " << moved;
+    EXPECT_EQ(ears.events, (std::vector<std::string>{"hit Floor"})) << "moved level " << moved;
+  }
+}
+
+// A body part's broadphase box is larger than the part: inside a turned zone
+// the part stays while only that box reaches out, and leaves with its shape.
+TEST(PhysicsWorld, APartInATurnedZoneStaysUntilItsShapeLeaves) {
+  World w;
+  StepCounter counter;
+  w.t.engine.AddSubsystem(counter);
+  // A square turned 45 degrees: its corner on the x axis is 3 * sqrt(2), about 4.24, out.
+  auto& zone = World::Box("Zone", {0, 1, 0}, glm::vec3(6.0F));
+  zone.isTrigger = true;
+  zone.transform().SetRotation(glm::angleAxis(glm::radians(45.0F), glm::vec3(0.0F, 1.0F, 0.0F)));
+  platform::GameObject& body = Character("Body", {0, 0, 0});
+  auto& ears = body.transform().GetChild(0)->gameObject().AddComponent<Listener>();
+  w.t.Tick(2);
+  ASSERT_EQ(ears.events, (std::vector<std::string>{"enter Zone"}));
+  ears.events.clear();
+  // The torso's near edge is 0.4 short of its centre: it leaves once that passes the corner.
+  float leftAt = 0.0F;
+  for (int step = 1; step <= 55 && leftAt == 0.0F; ++step) {
+    const float x = 0.1F * static_cast<float>(step);
+    body.transform().SetPosition({x, 0, 0});
+    const int stays = ears.stays;
+    const int steps = counter.steps;
+    w.t.Tick(1);
+    if (ears.events.empty()) {
+      EXPECT_EQ(ears.stays - stays, counter.steps - steps) << x;
+      continue;
+    }
+    EXPECT_EQ(ears.events, (std::vector<std::string>{"exit Zone"})) << x;
+    leftAt = x;
+  }
+  w.t.engine.RemoveSubsystem(counter);
+  // Heard at the next step after it crossed, which may be a frame later.
+  EXPECT_GT(leftAt - 0.4F, 3.0F * std::sqrt(2.0F));
+  EXPECT_LT(leftAt - 0.4F, 3.0F * std::sqrt(2.0F) + 0.25F);
+}
+
 TEST(PhysicsWorld, BodyPartsTakeRaysAndTriggersButNotTheGroundOrEachOther) {
   World w;
   platform::GameObject& ground = *platform::GameObject::Create("Ground");
