@@ -51,16 +51,15 @@ void GameObject::RecountPhysicsListeners() {
   for (const auto& component : components_) physicsListeners_ |= component->physicsListeners_;
 }
 
-void GameObject::Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const {
-  if (!includeInactive && !activeInHierarchy_) return;
+bool GameObject::Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return false;
   for (const auto& component : components_) {
-    if (visit(*component)) return;
+    if (visit(*component)) return true;
   }
   for (Transform* child : transform_.children()) {
-    bool stop = false;
-    child->gameObject().Visit(includeInactive, [&](Component& component) { return stop = visit(component); });
-    if (stop) return;
+    if (child->gameObject().Visit(includeInactive, visit)) return true;
   }
+  return false;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

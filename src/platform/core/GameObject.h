@@ -74,7 +74,8 @@ class GameObject : public Object {
 
   void RecountPhysicsListeners();
   Component& Attach(std::unique_ptr<Component> component);
-  void Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+  // Components here, then in each child's subtree, until `visit` says stop (then true).
+  bool Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
   Scene* scene_;
   std::string name_;

@@ -52,6 +52,17 @@ std::vector<PlayerController*>& EnabledPlayers() {
   return players;
 }
 
+// The one kept while it is alive, active and still under `owner`; else the first found there now.
+template <typename T>
+T* KeptInChildren(const GameObject& owner, Ref<T>& kept) {
+  T* found = kept.get();
+  if (found == nullptr || !found->gameObject().activeInHierarchy() || !found->transform().IsChildOf(owner.transform())) {
+    found = owner.GetComponentInChildren<T>();
+    kept = found;
+  }
+  return found;
+}
+
 }  // namespace
 
 PlayerController* PlayerController::Enabled() {
@@ -150,9 +161,9 @@ void PlayerController::SetLook(float yaw, float pitch) {
   }
 }
 
-Camera* PlayerController::camera() const { return gameObject().GetComponentInChildren<Camera>(); }
+Camera* PlayerController::camera() const { return KeptInChildren(gameObject(), camera_); }
 
-WeaponRack* PlayerController::weapons() const { return gameObject().GetComponentInChildren<WeaponRack>(); }
+WeaponRack* PlayerController::weapons() const { return KeptInChildren(gameObject(), weapons_); }
 
 void PlayerController::OnTriggerEnter(Collider& other) {
   Tell([&](PlayerControllerHooks& hooks) { hooks.OnTriggerEnter(*this, other); });

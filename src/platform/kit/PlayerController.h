@@ -81,7 +81,8 @@ class PlayerController : public Behaviour {
   float pitch() const { return pitch_; }
   void SetLook(float yaw, float pitch);
 
-  // The view (child camera) and the weapons on it.
+  // The view (child camera) and the weapons on it; each is looked for again
+  // only once the one found before is gone, inactive or moved away.
   Camera* camera() const;
   WeaponRack* weapons() const;
 
@@ -133,6 +134,8 @@ class PlayerController : public Behaviour {
   std::shared_ptr<const Sprite> reticle_;
   bool crosshairShown_ = true;
   Ref<GameObject> aimed_;
+  mutable Ref<Camera> camera_;
+  mutable Ref<WeaponRack> weapons_;
   bool bulletTime_ = false;
   bool zoomed_ = false;
   float yaw_ = 0.0F;
