@@ -1,7 +1,8 @@
 // Soak: the autoplay bot plays all ten levels, 200 times over in one process
-// (a fresh store each time), and the process's memory is read after every
-// round. Reports the resident size after the first and the last round and the
-// peak, so growth over a long session shows (aim: end within 5 % of start).
+// (a fresh store each time). Each round's peak resident size is read (the peak
+// is reset before the round), so growth over a long session shows as a later
+// round peaking higher than the first (aim: the last within 5 % of the first).
+// Reports the first and last rounds' peaks and min/median/max over all rounds.
 // Not part of CI: bench_soak [ROUNDS], about a second of wall clock a round in
 // the release build.
 
@@ -44,6 +45,9 @@ int PlayAllLevels(const std::filesystem::path& dir, int round) {
   return code;
 }
 
+// Starts a new peak: the kernel resets VmHWM to the current size.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,20 +57,22 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("hunt-soak-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
-  long first = 0;
-  long last = 0;
+  std::vector<long> peaks;
   for (int round = 0; round < rounds; ++round) {
+    ResetPeak();
     if (const int code = PlayAllLevels(dir, round); code != 0) {
       std::cerr << "soak: round " << round + 1 << " ended with exit code " << code << "\n";
       return 1;
     }
-    last = StatusKb("VmRSS");
-    if (round == 0) first = last;
-    if ((round + 1) % 20 == 0) std::cout << "soak: round " << round + 1 << " rss " << last << " kB\n" << std::flush;
+    peaks.push_back(StatusKb("VmHWM"));
+    if ((round + 1) % 20 == 0) std::cout << "soak: round " << round + 1 << " peak " << peaks.back() << " kB\n" << std::flush;
   }
   std::filesystem::remove_all(dir);
-  const double growth = first > 0 ? static_cast<double>(last) / static_cast<double>(first) : 0.0;
-  std::printf("soak: %d rounds of 10 levels; rss after the first %ld kB, after the last %ld kB (%.3fx); peak %ld kB\n",
-              rounds, first, last, growth, StatusKb("VmHWM"));
+  std::vector<long> sorted = peaks;
+  std::sort(sorted.begin(), sorted.end());
+  const double growth = static_cast<double>(peaks.back()) / static_cast<double>(std::max(peaks.front(), 1L));
+  std::printf("soak: %d rounds of 10 levels; peak of the first round %ld kB, of the last %ld kB (%.3fx); "
+              "round peaks min %ld, median %ld, max %ld kB\n",
+              rounds, peaks.front(), peaks.back(), growth, sorted.front(), sorted[sorted.size() / 2], sorted.back());
   return growth <= 1.05 ? 0 : 3;
 }
