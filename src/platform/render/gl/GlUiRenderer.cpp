@@ -63,28 +63,31 @@ vec4 Shaped(vec4 color) {
 }
 )";
 
-// Text and pictures. Both textures are read on every fragment, so their lookups stay in
-// uniform control flow.
-constexpr const char* kSampledMain = R"(
-in vec2 vUv;
-uniform highp sampler2D font;
-uniform highp sampler2D picture;
-void main() {
-  float ink = texture(font, vUv).r;
-  vec4 seen = texture(picture, vUv);
-  vec4 color = vColor;
-  if (vOutline.z > 1.5) {
-    color *= seen;
-  } else if (vOutline.z > 0.5) {
-    color.a *= ink;
-  }
-  fragColor = Shaped(color);
-}
+// A rectangle's middle, the most of the UI's pixels: its colour as it is.
+constexpr const char* kFlatFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
-// Plain panels, the most of the UI's pixels, sample nothing.
-constexpr const char* kSolidMain = R"(
+// The band of a rectangle its rounded corners and border reach.
+constexpr const char* kShapedMain = R"(
 void main() { fragColor = Shaped(vColor); }
+)";
+
+// Text reads only the font's coverage; it has no corners or border.
+constexpr const char* kTextFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform highp sampler2D font;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(font, vUv).r); }
+)";
+
+constexpr const char* kPictureMain = R"(
+in vec2 vUv;
+uniform highp sampler2D picture;
+void main() { fragColor = Shaped(vColor * texture(picture, vUv)); }
 )";
 
 // The game's own pictures share one texture of square cells, each picture with a border of
@@ -163,9 +166,11 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
-  const std::string sampled = std::string(kShape) + kSampledMain;
-  const std::string solid = std::string(kShape) + kSolidMain;
-  if (!shader_.Build("ui", kVertex, sampled.c_str()) || !solidShader_.Build("ui solid", kVertex, solid.c_str())) {
+  // One vertex shader for all four: the linker drops what a fragment shader does not read.
+  const std::string shaped = std::string(kShape) + kShapedMain;
+  const std::string picture = std::string(kShape) + kPictureMain;
+  if (!flatShader_.Build("ui flat", kVertex, kFlatFragment) || !shapedShader_.Build("ui shaped", kVertex, shaped.c_str()) ||
+      !textShader_.Build("ui text", kVertex, kTextFragment) || !pictureShader_.Build("ui picture", kVertex, picture.c_str())) {
     return false;
   }
   // Without the font, rectangles still draw (they never sample the atlas).
@@ -193,28 +198,61 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
   attribute(4, 3, offsetof(Vertex, radius));
   attribute(5, 4, offsetof(Vertex, borderR));
   glBindVertexArray(0);
-  shader_.Use();
-  glUniform1i(shader_.Uniform("font"), 0);
-  glUniform1i(shader_.Uniform("picture"), 1);
+  textShader_.Use();
+  glUniform1i(textShader_.Uniform("font"), 0);
+  pictureShader_.Use();
+  glUniform1i(pictureShader_.Uniform("picture"), 0);
   return true;
 }
 
 void GlUiRenderer::Begin(glm::vec2 screenSize) {
   screen_ = screenSize;
-  vertices_.clear();
   runs_.clear();
+  batcher_.Clear();
 }
 
 void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
                         const glm::vec4& color, Shading shading, const Image::Outline& outline, unsigned picture) {
   if (color.a <= 0.0F && outline.borderColor.a <= 0.0F) return;
+  if (shading == Shading::Solid) {
+    SolidQuad(shown, whole, color, outline);
+    return;
+  }
+  Emit(shading == Shading::Text ? Pass::Text : Pass::Picture, shown, whole, uvMin, uvMax, color, shading, outline, picture);
+}
+
+// Where neither the rounded corners nor the border reach, a rectangle is its flat colour; only the
+// band around that middle is shaped pixel by pixel.
+void GlUiRenderer::SolidQuad(const UiRect& shown, const UiRect& whole, const glm::vec4& color,
+                             const Image::Outline& outline) {
+  const glm::vec2 half = whole.size() * 0.5F;
+  const float radius = std::max(std::min({outline.cornerRadius, half.x, half.y}), 0.0F);
+  const float border = std::max(outline.borderWidth, 0.0F);
+  if (radius <= 0.0F && border <= 0.0F) {
+    Emit(Pass::Flat, shown, whole, {}, {}, color, Shading::Solid, outline, 0);
+    return;
+  }
+  // A pixel this far inside every edge is past the corners' curve, the border and its smoothed edge.
+  const float inset = std::max(radius, border + 1.0F);
+  const UiRect middle{glm::max(shown.min, whole.min + inset), glm::min(shown.max, whole.max - inset)};
+  if (middle.max.x <= middle.min.x || middle.max.y <= middle.min.y) {
+    Emit(Pass::Shaped, shown, whole, {}, {}, color, Shading::Solid, outline, 0);
+    return;
+  }
+  if (color.a > 0.0F) Emit(Pass::Flat, middle, whole, {}, {}, color, Shading::Solid, outline, 0);
+  const UiRect band[] = {{shown.min, {shown.max.x, middle.min.y}},
+                         {{shown.min.x, middle.max.y}, shown.max},
+                         {{shown.min.x, middle.min.y}, {middle.min.x, middle.max.y}},
+                         {{middle.max.x, middle.min.y}, {shown.max.x, middle.max.y}}};
+  for (const UiRect& part : band) Emit(Pass::Shaped, part, whole, {}, {}, color, Shading::Solid, outline, 0);
+}
+
+// `shown` is the part of `whole` drawn; the outline is worked out from `whole`.
+void GlUiRenderer::Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
+                        const glm::vec4& color, Shading shading, const Image::Outline& outline, unsigned picture) {
   if (shown.max.x <= shown.min.x || shown.max.y <= shown.min.y) return;
-  // A run is solid or sampled throughout; a picture needs a run with its texture (or none yet) bound.
-  const bool solid = shading == Shading::Solid;
-  const bool fits = !runs_.empty() && runs_.back().solid == solid &&
-                    (picture == 0 || runs_.back().picture == 0 || runs_.back().picture == picture);
-  if (!fits) runs_.push_back({0, vertices_.size(), 0, solid});
-  if (picture != 0) runs_.back().picture = picture;
+  const std::size_t run = batcher_.Place({static_cast<int>(pass), picture}, shown);
+  if (run == runs_.size()) runs_.emplace_back();
   const glm::vec2 centre = whole.center();
   const glm::vec2 half = whole.size() * 0.5F;
   const float radius = std::min({outline.cornerRadius, half.x, half.y});
@@ -227,8 +265,7 @@ void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMi
   const Vertex b = corner(shown.max.x, shown.min.y, uvMax.x, uvMin.y);
   const Vertex c = corner(shown.max.x, shown.max.y, uvMax.x, uvMax.y);
   const Vertex d = corner(shown.min.x, shown.max.y, uvMin.x, uvMax.y);
-  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-  runs_.back().count += 6;
+  runs_[run].vertices.insert(runs_[run].vertices.end(), {a, b, c, a, c, d});
 }
 
 void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color, const Image::Outline& outline) {
@@ -318,35 +355,57 @@ void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelS
   }
 }
 
+const GlShader& GlUiRenderer::ShaderFor(Pass pass) const {
+  switch (pass) {
+    case Pass::Flat: return flatShader_;
+    case Pass::Shaped: return shapedShader_;
+    case Pass::Text: return textShader_;
+    case Pass::Picture: break;
+  }
+  return pictureShader_;
+}
+
 void GlUiRenderer::End() {
   ForgetUnusedSprites();
-  if (vertices_.empty() || !shader_.valid()) return;
+  vertices_.clear();
+  for (const Run& run : runs_) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  if (vertices_.empty() || !pictureShader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  solidShader_.Use();
-  glUniform2f(solidShader_.Uniform("screen"), screen_.x, screen_.y);
-  shader_.Use();
-  glUniform2f(shader_.Uniform("screen"), screen_.x, screen_.y);
+  if (screen_ != uploadedScreen_) {
+    for (const GlShader* shader : {&flatShader_, &shapedShader_, &textShader_, &pictureShader_}) {
+      shader->Use();
+      glUniform2f(shader->Uniform("screen"), screen_.x, screen_.y);
+    }
+    uploadedScreen_ = screen_;
+  }
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // One upload for the frame: refilling the buffer between draws would make software GL finish them first.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  glActiveTexture(GL_TEXTURE1);
-  bool solidInUse = false;
-  for (const Run& run : runs_) {
-    if (run.solid != solidInUse) {
-      (run.solid ? solidShader_ : shader_).Use();
-      solidInUse = run.solid;
+  const GlShader* inUse = nullptr;
+  unsigned bound = 0;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const Pass pass = static_cast<Pass>(batcher_.kind(i).shader);
+    const GlShader& shader = ShaderFor(pass);
+    if (&shader != inUse) {
+      shader.Use();
+      inUse = &shader;
     }
-    if (!run.solid) glBindTexture(GL_TEXTURE_2D, run.picture != 0 ? run.picture : artTexture_);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    const unsigned texture = pass == Pass::Text ? fontTexture_ : batcher_.kind(i).texture;
+    if (texture != 0 && texture != bound) {
+      glBindTexture(GL_TEXTURE_2D, texture);
+      bound = texture;
+    }
+    const std::size_t count = runs_[i].vertices.size();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    first += count;
   }
-  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
 }
 

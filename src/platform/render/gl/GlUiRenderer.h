@@ -1,10 +1,12 @@
 #pragma once
 // Draws the UI over the world: every element of a UiLayout (images with their
 // colour, sprite, fill and outline, texts from the font atlas, buttons tinted by
-// their state), the sandbox ads' overlays and the crosshair, in order. One
-// shader draws rectangles (rounded and bordered when asked), text and pictures
-// alike, and the game's own pictures share one atlas, so a frame is one draw
-// call plus one per downloaded picture shown. Needs a current GL context.
+// their state), the sandbox ads' overlays and the crosshair, in order. Each
+// pixel gets only the shader work it needs: a rectangle's middle is one flat
+// colour, only the band its rounded corners and border reach is shaped, text
+// reads only the font and pictures their texture. The game's own pictures
+// share one atlas, and quads are batched as far as painting in order allows,
+// so a frame is a few draw calls. Needs a current GL context.
 
 #include <filesystem>
 #include <map>
@@ -18,6 +20,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/gl/FontAtlas.h"
+#include "platform/render/UiBatcher.h"
 #include "platform/render/gl/GlShader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,6 +61,8 @@ class GlUiRenderer {
  private:
   // What the fragment shader does with a vertex's triangle.
   enum class Shading { Solid = 0, Text = 1, Picture = 2 };
+  // The shader a quad is drawn with, cheapest first.
+  enum class Pass { Flat = 0, Shaped = 1, Text = 2, Picture = 3 };
   struct Vertex {
     float x, y, u, v;
     float r, g, b, a;
@@ -65,12 +70,9 @@ class GlUiRenderer {
     float radius, border, shading;
     float borderR, borderG, borderB, borderA;
   };
-  // A stretch of the frame's vertices drawn with one shader and one picture texture bound.
+  // Quads drawn in one call: one shader, one picture texture bound.
   struct Run {
-    unsigned picture = 0;
-    std::size_t first = 0;
-    std::size_t count = 0;
-    bool solid = false;  // plain shapes, drawn by the shader that samples nothing
+    std::vector<Vertex> vertices;
   };
   struct SpriteTexture {
     std::weak_ptr<const Sprite> sprite;
@@ -88,22 +90,30 @@ class GlUiRenderer {
   };
   void Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
             Shading shading, const Image::Outline& outline, unsigned picture = 0);
+  void SolidQuad(const UiRect& shown, const UiRect& whole, const glm::vec4& color, const Image::Outline& outline);
+  void Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
+            Shading shading, const Image::Outline& outline, unsigned picture);
+  const GlShader& ShaderFor(Pass pass) const;
   Picked TextureFor(const std::shared_ptr<const Sprite>& sprite);
   const ArtCell& ArtFor(const std::string& name);
   void ForgetUnusedSprites();
   void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer);
 
   FontAtlas font_;
-  GlShader shader_;
-  GlShader solidShader_;
+  GlShader flatShader_;
+  GlShader shapedShader_;
+  GlShader textShader_;
+  GlShader pictureShader_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned fontTexture_ = 0;
   unsigned artTexture_ = 0;
   int artCellsUsed_ = 0;
   glm::vec2 screen_{1.0F};
-  std::vector<Vertex> vertices_;
+  glm::vec2 uploadedScreen_{0.0F};  // the screen size the shaders were last given
+  std::vector<Vertex> vertices_;  // the frame's runs one after another, as uploaded
   std::vector<Run> runs_;
+  UiBatcher batcher_;
   std::unordered_map<const Sprite*, SpriteTexture> spriteTextures_;  // sprites made from pixels
   std::map<std::string, ArtCell, std::less<>> artCells_;             // the game's art by name
 };
