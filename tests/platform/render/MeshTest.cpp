@@ -5,6 +5,8 @@
 #include "platform/audio/OneShotLog.h"
 #include "platform/render/Mesh.h"
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 TEST(Mesh, ProceduralShapesHaveMatchingNormalsAndWholeTriangles) {
@@ -20,6 +22,28 @@ TEST(Mesh, ProceduralShapesHaveMatchingNormalsAndWholeTriangles) {
   }
   EXPECT_EQ(platform::Mesh::Box({1, 1, 1})->triangleCount(), 12U);
   EXPECT_EQ(platform::Mesh::Terrain(std::vector<float>(16, 0.0F), 4, 30.0F)->triangleCount(), 18U);
+}
+
+// The world drawer leaves out faces turned away from the eye, so every face must be wound
+// counter-clockwise seen from the side its normals point to.
+TEST(Mesh, ProceduralShapesAreWoundCounterClockwiseSeenFromOutside) {
+  std::vector<float> hills(25);
+  for (std::size_t i = 0; i < hills.size(); ++i) hills[i] = static_cast<float>(i % 7) * 0.8F;
+  const std::vector<std::shared_ptr<const platform::Mesh>> meshes = {
+      platform::Mesh::Box({1, 2, 3}),       platform::Mesh::Sphere(1.0F, 12), platform::Mesh::Capsule(0.5F, 2.0F, 12),
+      platform::Mesh::Cylinder(0.5F, 1.0F), platform::Mesh::Cone(0.5F, 1.0F), platform::Mesh::Terrain(hills, 5, 30.0F)};
+  for (std::size_t m = 0; m < meshes.size(); ++m) {
+    const platform::Mesh& mesh = *meshes[m];
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const std::uint32_t a = mesh.indices[i];
+      const std::uint32_t b = mesh.indices[i + 1];
+      const std::uint32_t c = mesh.indices[i + 2];
+      const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+      if (glm::length(face) < 1e-6F) continue;  // the point of a pole or a cone
+      const glm::vec3 outward = mesh.normals[a] + mesh.normals[b] + mesh.normals[c];
+      EXPECT_GT(glm::dot(face, outward), 0.0F) << "mesh " << m << ", triangle " << i / 3;
+    }
+  }
 }
 
 TEST(Mesh, TheSameShapeAtTheSameSizeIsOneMesh) {

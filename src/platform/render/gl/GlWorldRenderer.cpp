@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/GameObject.h"
@@ -146,6 +149,9 @@ glm::vec4 BoundingSphere(const Mesh& mesh) {
   for (const glm::vec3& p : mesh.positions) radius = std::max(radius, glm::distance(p, centre));
   return {centre, radius};
 }
+
+// A mesh and whether its model mirrors it, which turns its faces' winding round.
+using DrawGroup = std::pair<const Mesh*, bool>;
 
 struct Frame {
   std::vector<const MeshRenderer*> renderers;
@@ -346,8 +352,8 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
   glUniform3fv(meshShader_.Uniform("fogColor"), 1, glm::value_ptr(fogColor));
   glUniform2f(meshShader_.Uniform("fogRange"), kFogStart, std::min(kFogEnd, camera.farClipPlane));
 
-  // Renderers grouped by mesh: one instanced draw per mesh.
-  std::unordered_map<const Mesh*, std::vector<Instance>> groups;
+  // Renderers grouped by mesh and handedness: one instanced draw per group.
+  std::map<DrawGroup, std::vector<Instance>> groups;
   std::unordered_map<const Mesh*, std::shared_ptr<const Mesh>> owners;
   // What lies wholly outside the view is left out: software GL would shade its every vertex all the same.
   for (const MeshRenderer* renderer : frame.renderers) {
@@ -359,7 +365,8 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
       continue;
     }
     const bool terrain = renderer->gameObject().GetComponent<TerrainCollider>() != nullptr;
-    groups[renderer->mesh.get()].push_back({model, renderer->color, terrain ? 1.0F : 0.0F});
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0F;
+    groups[{renderer->mesh.get(), mirrored}].push_back({model, renderer->color, terrain ? 1.0F : 0.0F});
     owners.emplace(renderer->mesh.get(), renderer->mesh);
   }
   for (const ParticleSystem* particles : frame.particles) {
@@ -368,36 +375,44 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
       ++stats.culled;
       continue;
     }
-    groups[marker_.get()].push_back({glm::translate(glm::mat4(1.0F), at), particles->startColor, 0.0F});
+    groups[{marker_.get(), false}].push_back({glm::translate(glm::mat4(1.0F), at), particles->startColor, 0.0F});
     owners.emplace(marker_.get(), marker_);
   }
   // Nearest first and the terrain last, so the depth test skips hidden pixels before shading them.
-  std::vector<std::pair<float, const Mesh*>> order;
-  for (const auto& [mesh, instances] : groups) {
+  std::vector<std::pair<float, DrawGroup>> order;
+  for (const auto& [group, instances] : groups) {
     const float distance = instances.front().heightTint > 0.5F ? 1e9F : glm::distance(glm::vec3(instances.front().model[3]), eye);
-    order.emplace_back(distance, mesh);
+    order.emplace_back(distance, group);
   }
   std::sort(order.begin(), order.end());
   // One upload of every instance for the frame: refilling the buffer between draws would make
   // software GL finish the earlier draws first.
   std::vector<Instance> all;
   std::vector<std::size_t> firsts;
-  for (const auto& [distance, mesh] : order) {
+  for (const auto& [distance, group] : order) {
     firsts.push_back(all.size());
-    all.insert(all.end(), groups[mesh].begin(), groups[mesh].end());
+    all.insert(all.end(), groups[group].begin(), groups[group].end());
   }
   const std::size_t firstShadow = all.size();
   AddShadows(frame.shadows, eye, frustum, all);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)), all.data(), GL_STREAM_DRAW);
+  // Faces turned away from the eye are left out. The view turns the world's left hand into GL's
+  // right hand, so a face wound counter-clockwise in the world shows clockwise; a mirrored model
+  // turns it back.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const Mesh* mesh = order[i].second;
-    const GpuMesh& gpu = Upload(owners[mesh]);
+    const DrawGroup& group = order[i].second;
+    const GpuMesh& gpu = Upload(owners[group.first]);
+    glFrontFace(group.second ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
     PointInstances(firsts[i]);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(groups[mesh].size()));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(groups[group].size()));
     ++stats.drawCalls;
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
   DrawShadows(firstShadow, all.size() - firstShadow);
   stats.drawCalls += all.size() > firstShadow ? 1 : 0;
