@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -251,6 +252,8 @@ void GlUiRenderer::SolidQuad(const UiRect& shown, const UiRect& whole, const glm
 void GlUiRenderer::Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
                         const glm::vec4& color, Shading shading, const Image::Outline& outline, unsigned picture) {
   if (shown.max.x <= shown.min.x || shown.max.y <= shown.min.y) return;
+  // An opaque flat quad covers what is under it: no blending, so nothing under it is read.
+  if (pass == Pass::Flat && color.a >= 1.0F) pass = Pass::Opaque;
   const std::size_t run = batcher_.Place({static_cast<int>(pass), picture}, shown);
   if (run == runs_.size()) runs_.emplace_back();
   const glm::vec2 centre = whole.center();
@@ -357,6 +360,7 @@ void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelS
 
 const GlShader& GlUiRenderer::ShaderFor(Pass pass) const {
   switch (pass) {
+    case Pass::Opaque:
     case Pass::Flat: return flatShader_;
     case Pass::Shaped: return shapedShader_;
     case Pass::Text: return textShader_;
@@ -372,7 +376,6 @@ void GlUiRenderer::End() {
   if (vertices_.empty() || !pictureShader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (screen_ != uploadedScreen_) {
     for (const GlShader* shader : {&flatShader_, &shapedShader_, &textShader_, &pictureShader_}) {
@@ -389,10 +392,19 @@ void GlUiRenderer::End() {
                GL_STREAM_DRAW);
   const GlShader* inUse = nullptr;
   unsigned bound = 0;
+  std::optional<bool> blending;
   std::size_t first = 0;
   for (std::size_t i = 0; i < runs_.size(); ++i) {
     const Pass pass = static_cast<Pass>(batcher_.kind(i).shader);
     const GlShader& shader = ShaderFor(pass);
+    if (blending != (pass != Pass::Opaque)) {
+      blending = pass != Pass::Opaque;
+      if (*blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
     if (&shader != inUse) {
       shader.Use();
       inUse = &shader;
@@ -442,8 +454,7 @@ void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout&
 void GlUiRenderer::DrawAds(const AdOverlayLayout& ads, float scale) {
   const float border = std::max(2.0F, 2.0F * scale);
   for (const AdOverlayLayout::Banner& banner : ads.banners()) {
-    Rect(banner.rect, kAdBorder);
-    Rect({banner.rect.min + border, banner.rect.max - border}, kAdBackground);
+    Bordered(banner.rect, border, kAdBorder, kAdBackground);
     Label(banner.rect, banner.label, 22.0F * scale, kAdText, Text::Alignment::Center);
   }
   if (!ads.fullScreen()) return;
@@ -451,11 +462,21 @@ void GlUiRenderer::DrawAds(const AdOverlayLayout& ads, float scale) {
   Rect(full.rect, {0.08F, 0.1F, 0.16F, 1.0F});
   const glm::vec2 centre = full.rect.center();
   const UiRect card{centre - glm::vec2(420.0F, 200.0F) * scale, centre + glm::vec2(420.0F, 200.0F) * scale};
-  Rect(card, kAdBorder);
-  Rect({card.min + border * 2.0F, card.max - border * 2.0F}, kAdBackground);
+  Bordered(card, border * 2.0F, kAdBorder, kAdBackground);
   Label(card, full.label, 48.0F * scale, kAdText, Text::Alignment::Center);
   Rect(full.close, {0.85F, 0.2F, 0.2F, 1.0F});
   Label(full.close, "X", 40.0F * scale, glm::vec4(1.0F), Text::Alignment::Center);
+}
+
+// The border as four strips around the middle rather than under it: each pixel is painted once, and
+// as the middle is opaque the picture is the same.
+void GlUiRenderer::Bordered(const UiRect& rect, float border, const glm::vec4& edge, const glm::vec4& middle) {
+  const UiRect inner{rect.min + border, rect.max - border};
+  Rect({rect.min, {rect.max.x, inner.min.y}}, edge);
+  Rect({{rect.min.x, inner.max.y}, rect.max}, edge);
+  Rect({{rect.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, edge);
+  Rect({{inner.max.x, inner.min.y}, {rect.max.x, inner.max.y}}, edge);
+  Rect(inner, middle);
 }
 
 void GlUiRenderer::DrawCrosshair(glm::vec2 centre, float scale, const glm::vec4& color) {

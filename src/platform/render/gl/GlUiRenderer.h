@@ -4,9 +4,10 @@
 // their state), the sandbox ads' overlays and the crosshair, in order. Each
 // pixel gets only the shader work it needs: a rectangle's middle is one flat
 // colour, only the band its rounded corners and border reach is shaped, text
-// reads only the font and pictures their texture. The game's own pictures
-// share one atlas, and quads are batched as far as painting in order allows,
-// so a frame is a few draw calls. Needs a current GL context.
+// reads only the font and pictures their texture, and opaque flat quads are
+// not blended. The game's own pictures share one atlas, and quads are batched
+// as far as painting in order allows, so a frame is a few draw calls. Needs a
+// current GL context.
 
 #include <filesystem>
 #include <map>
@@ -62,7 +63,7 @@ class GlUiRenderer {
   // What the fragment shader does with a vertex's triangle.
   enum class Shading { Solid = 0, Text = 1, Picture = 2 };
   // The shader a quad is drawn with, cheapest first.
-  enum class Pass { Flat = 0, Shaped = 1, Text = 2, Picture = 3 };
+  enum class Pass { Opaque = 0, Flat = 1, Shaped = 2, Text = 3, Picture = 4 };
   struct Vertex {
     float x, y, u, v;
     float r, g, b, a;
@@ -94,6 +95,7 @@ class GlUiRenderer {
   void Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
             Shading shading, const Image::Outline& outline, unsigned picture);
   const GlShader& ShaderFor(Pass pass) const;
+  void Bordered(const UiRect& rect, float border, const glm::vec4& edge, const glm::vec4& middle);
   Picked TextureFor(const std::shared_ptr<const Sprite>& sprite);
   const ArtCell& ArtFor(const std::string& name);
   void ForgetUnusedSprites();
