@@ -1,5 +1,6 @@
 // The world renderer in a real window: what lies wholly outside the view is
-// left out of the frame, and what is partly inside is still drawn.
+// left out of the frame, and what is partly inside is still drawn; faces
+// turned away are left out, a mirrored model's faces are not.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <glm/trigonometric.hpp>
 
@@ -25,12 +28,13 @@ using platform::GameObject;
 
 constexpr glm::ivec2 kSize{640, 360};
 
-void Box(const char* name, const glm::vec3& at, const glm::vec4& color) {
+GameObject& Box(const char* name, const glm::vec3& at, const glm::vec4& color) {
   GameObject& object = *GameObject::Create(name);
   object.transform().SetPosition(at);
   auto& renderer = object.AddComponent<platform::MeshRenderer>();
   renderer.mesh = platform::Mesh::Box(glm::vec3(2.0F));
   renderer.color = color;
+  return object;
 }
 
 std::array<std::uint8_t, 4> PixelAt(int x, int y) {
@@ -75,6 +79,78 @@ TEST(WindowWorldDraw, LeavesOutWhatIsWhollyOutsideTheViewAndDrawsWhatIsPartlyIns
   EXPECT_GT(rightEdge[0], 80);
   EXPECT_GT(rightEdge[1], 80) << "the yellow box across the right edge shows there";
   EXPECT_LT(rightEdge[2], 60);
+}
+
+struct Window {
+  testsupport::TestEngine engine;
+  platform::GlWindow window;
+  platform::GlWorldRenderer renderer;
+  bool Open() {
+    platform::GlWindow::Options options;
+    options.size = kSize;
+    options.vsync = false;
+    return window.Open(options) && renderer.Init();
+  }
+};
+
+platform::Camera& Eye() {
+  GameObject& eye = *GameObject::Create("Eye");
+  eye.SetTag("MainCamera");
+  return eye.AddComponent<platform::Camera>();
+}
+
+// The eye inside a box sees only the backs of its faces, mirrored or not, and so sees through it.
+struct BoxScale {
+  const char* name;
+  glm::vec3 scale;
+};
+
+class WindowWorldDrawInsideABox : public ::testing::TestWithParam<BoxScale> {};
+
+TEST_P(WindowWorldDrawInsideABox, FacesTurnedAwayAreLeftOut) {
+  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Window w;
+  ASSERT_TRUE(w.Open());
+  platform::Camera& camera = Eye();
+  Box("AroundTheEye", {0.0F, 0.0F, 0.0F}, {0.0F, 1.0F, 0.0F, 1.0F}).transform().SetLocalScale(GetParam().scale);
+  Box("Ahead", camera.transform().forward() * 10.0F, {1.0F, 0.0F, 0.0F, 1.0F});
+
+  w.renderer.Draw(camera, w.window.drawableSize());
+  const glm::ivec2 size = w.window.drawableSize();
+  const auto centre = PixelAt(size.x / 2, size.y / 2);
+  EXPECT_GT(centre[0], 80);
+  EXPECT_LT(centre[1], 60) << "the red box ahead shows through the box round the eye";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowWorldDrawInsideABox,
+                         ::testing::Values(BoxScale{"Plain", glm::vec3(1.0F)},
+                                           BoxScale{"MirroredAcross", glm::vec3(-1.0F, 1.0F, 1.0F)},
+                                           BoxScale{"MirroredAndStretched", glm::vec3(1.0F, 1.0F, -1.5F)}),
+                         [](const ::testing::TestParamInfo<BoxScale>& shown) { return std::string(shown.param.name); });
+
+TEST(WindowWorldDraw, ATerrainsPatchesOutOfViewAreLeftOutAndTheGroundInViewIsDrawn) {
+  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Window w;
+  ASSERT_TRUE(w.Open());
+  platform::Camera& camera = Eye();
+  camera.transform().SetPosition({0.0F, 2.0F, 0.0F});
+  // 65 x 65 heights: 8192 triangles, a mesh large enough to be cut into patches.
+  GameObject& ground = *GameObject::Create("Ground");
+  ground.transform().SetPosition({-100.0F, 0.0F, -100.0F});
+  auto& renderer = ground.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = platform::Mesh::Terrain(std::vector<float>(65 * 65, 0.0F), 65, 200.0F);
+  renderer.color = {0.0F, 0.0F, 1.0F, 1.0F};
+  camera.transform().SetEulerAngles({20.0F, 0.0F, 0.0F});
+
+  const platform::GlWorldRenderer::Stats stats = w.renderer.Draw(camera, w.window.drawableSize());
+  EXPECT_EQ(stats.culled, 0);
+  EXPECT_GT(stats.patchesCulled, 16) << "the ground behind the eye";
+  const glm::ivec2 size = w.window.drawableSize();
+  const auto below = PixelAt(size.x / 2, size.y / 4);
+  const auto corner = PixelAt(2, 2);
+  EXPECT_GT(below[2], 60) << "the blue ground ahead";
+  EXPECT_GT(corner[2], 60) << "the blue ground at the view's corner";
+  EXPECT_LT(below[0], 60);
 }
 
 TEST(WindowWorldDraw, TheSkyFillsAboveTheHorizonAndTheHorizonColourBelowIt) {

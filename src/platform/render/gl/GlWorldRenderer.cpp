@@ -135,19 +135,60 @@ std::shared_ptr<const Mesh> FlatDisc() {
   return disc;
 }
 
-// The centre of a mesh's box and the distance from it to its farthest vertex.
-glm::vec4 BoundingSphere(const Mesh& mesh) {
-  if (mesh.positions.empty()) return glm::vec4(0.0F);
-  glm::vec3 low = mesh.positions.front();
+// A mesh of at least this many triangles is cut into a grid of this many patches a side.
+constexpr std::size_t kPatchedTriangles = 4096;
+constexpr int kPatchGrid = 8;
+
+// The centre of the points' box and the distance from it to the farthest point.
+template <typename Points>
+glm::vec4 BoundingSphere(const Points& points) {
+  if (points.empty()) return glm::vec4(0.0F);
+  glm::vec3 low = points.front();
   glm::vec3 high = low;
-  for (const glm::vec3& p : mesh.positions) {
+  for (const glm::vec3& p : points) {
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
   const glm::vec3 centre = (low + high) * 0.5F;
   float radius = 0.0F;
-  for (const glm::vec3& p : mesh.positions) radius = std::max(radius, glm::distance(p, centre));
+  for (const glm::vec3& p : points) radius = std::max(radius, glm::distance(p, centre));
   return {centre, radius};
+}
+
+// The triangles sorted into a grid over the mesh's ground plan, each cell's together.
+struct Patched {
+  std::vector<std::uint32_t> indices;
+  std::vector<std::pair<std::size_t, std::vector<glm::vec3>>> cells;  // first index, the cell's corners
+};
+
+Patched PatchOrder(const Mesh& mesh) {
+  glm::vec2 low(mesh.positions.front().x, mesh.positions.front().z);
+  glm::vec2 high = low;
+  for (const glm::vec3& p : mesh.positions) {
+    low = glm::min(low, glm::vec2(p.x, p.z));
+    high = glm::max(high, glm::vec2(p.x, p.z));
+  }
+  const glm::vec2 cell = glm::max(high - low, glm::vec2(1e-6F)) / static_cast<float>(kPatchGrid);
+  std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(kPatchGrid * kPatchGrid));
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const glm::vec3 centroid =
+        (mesh.positions[mesh.indices[i]] + mesh.positions[mesh.indices[i + 1]] + mesh.positions[mesh.indices[i + 2]]) / 3.0F;
+    const glm::ivec2 at = glm::clamp(glm::ivec2((glm::vec2(centroid.x, centroid.z) - low) / cell), glm::ivec2(0),
+                                     glm::ivec2(kPatchGrid - 1));
+    auto& bucket = buckets[static_cast<std::size_t>(at.y * kPatchGrid + at.x)];
+    bucket.insert(bucket.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                  mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+  }
+  Patched patched;
+  for (const auto& bucket : buckets) {
+    if (bucket.empty()) continue;
+    std::vector<glm::vec3> corners;
+    corners.reserve(bucket.size());
+    for (std::uint32_t index : bucket) corners.push_back(mesh.positions[index]);
+    patched.cells.emplace_back(patched.indices.size(), std::move(corners));
+    patched.indices.insert(patched.indices.end(), bucket.begin(), bucket.end());
+  }
+  return patched;
 }
 
 // A mesh and whether its model mirrors it, which turns its faces' winding round.
@@ -236,13 +277,25 @@ GlWorldRenderer::GpuMesh& GlWorldRenderer::Upload(const std::shared_ptr<const Me
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  // A large mesh's triangles are stored patch by patch.
+  const bool patched = mesh->indices.size() / 3 >= kPatchedTriangles;
+  Patched order;
+  if (patched) {
+    order = PatchOrder(*mesh);
+    for (const auto& [first, corners] : order.cells) gpu.patches.push_back({first, 0, BoundingSphere(corners)});
+    for (std::size_t i = 0; i < gpu.patches.size(); ++i) {
+      const std::size_t end = i + 1 < gpu.patches.size() ? gpu.patches[i + 1].firstIndex : order.indices.size();
+      gpu.patches[i].indexCount = static_cast<int>(end - gpu.patches[i].firstIndex);
+    }
+  }
+  const std::vector<std::uint32_t>& indices = patched ? order.indices : mesh->indices;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-               mesh->indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
   PointInstances(0);
   glBindVertexArray(0);
   gpu.indexCount = static_cast<int>(mesh->indices.size());
-  gpu.bounds = BoundingSphere(*mesh);
+  gpu.bounds = BoundingSphere(mesh->positions);
   return gpu;
 }
 
@@ -302,6 +355,25 @@ void GlWorldRenderer::DrawShadows(std::size_t first, std::size_t count) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+int GlWorldRenderer::DrawPatches(const GpuMesh& gpu, const glm::mat4& model, const ViewFrustum& frustum,
+                                 const glm::vec3& eye, Stats& stats) {
+  std::vector<std::pair<float, const Patch*>> seen;
+  for (const Patch& patch : gpu.patches) {
+    const glm::vec4 sphere = ViewFrustum::PlacedSphere(model, glm::vec3(patch.bounds), patch.bounds.w);
+    if (!frustum.Sees(glm::vec3(sphere), sphere.w)) {
+      ++stats.patchesCulled;
+      continue;
+    }
+    seen.emplace_back(glm::distance(glm::vec3(sphere), eye) - sphere.w, &patch);
+  }
+  std::sort(seen.begin(), seen.end());
+  for (const auto& [distance, patch] : seen) {
+    glDrawElementsInstanced(GL_TRIANGLES, patch->indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(patch->firstIndex * sizeof(std::uint32_t)), 1);
+  }
+  return static_cast<int>(seen.size());
 }
 
 void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background) {
@@ -408,7 +480,12 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     glFrontFace(group.second ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
     PointInstances(firsts[i]);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(groups[group].size()));
+    const std::vector<Instance>& instances = groups[group];
+    if (!gpu.patches.empty() && instances.size() == 1) {
+      stats.drawCalls += DrawPatches(gpu, instances.front().model, frustum, eye, stats);
+      continue;
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
     ++stats.drawCalls;
   }
   glDisable(GL_CULL_FACE);

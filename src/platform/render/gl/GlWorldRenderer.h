@@ -4,7 +4,8 @@
 // (renderers sharing a mesh are drawn instanced in one call), terrain coloured
 // by height, each playing particle system as a marker in its start colour,
 // and a blob shadow under each object that has one. What lies wholly outside
-// the camera's view is left out of the frame. Meshes are uploaded once
+// the camera's view is left out of the frame, as are faces turned away and the
+// patches of a large mesh (the terrain) out of view. Meshes are uploaded once
 // and freed when their last renderer is gone. Needs a current GL context.
 
 #include <memory>
@@ -34,6 +35,7 @@ class GlWorldRenderer {
     int particles = 0;
     int shadows = 0;
     int culled = 0;  // renderers and particle markers wholly outside the view, not drawn
+    int patchesCulled = 0;  // patches of large meshes (the terrain) wholly outside the view
   };
 
   GlWorldRenderer() = default;
@@ -51,8 +53,15 @@ class GlWorldRenderer {
   static glm::mat4 ViewMatrix(const Camera& camera);
 
  private:
+  // A part of a large mesh's triangles, together in its index buffer, with its bounding sphere.
+  struct Patch {
+    std::size_t firstIndex = 0;
+    int indexCount = 0;
+    glm::vec4 bounds{0.0F};
+  };
   struct GpuMesh {
     std::weak_ptr<const Mesh> source;
+    std::vector<Patch> patches;  // empty for a mesh drawn whole
     unsigned vao = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
@@ -70,6 +79,8 @@ class GlWorldRenderer {
   void AddShadows(const std::vector<const BlobShadow*>& shadows, const glm::vec3& eye, const ViewFrustum& frustum,
                   std::vector<Instance>& instances);
   void DrawShadows(std::size_t first, std::size_t count);
+  // A single large mesh: only its patches in view, nearest first.
+  int DrawPatches(const GpuMesh& gpu, const glm::mat4& model, const ViewFrustum& frustum, const glm::vec3& eye, Stats& stats);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
 
   GlShader meshShader_;
