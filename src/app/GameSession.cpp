@@ -142,11 +142,18 @@ bool GameSession::ShutDown() {
   if (!prefs_) return true;
   // A clean end of the run, however it came, keeps every change.
   const bool saved = platform::PlayerPrefs::Save();
-  if (!saved) platform::Debug::LogError("Quitting with preference changes that could not be saved (the reason is above)");
+  // The file could not be opened: what the run changed ends with it.
+  const bool onFile = dynamic_cast<platform::SqlitePreferenceStore*>(prefs_.get()) != nullptr;
+  if (!saved) {
+    platform::Debug::LogError("Quitting with preference changes that could not be saved (the reason is above)");
+  } else if (!onFile) {
+    platform::Debug::LogError("Quitting with the preference changes kept only in memory: the store could not be "
+                              "opened (the reason is above)");
+  }
   platform::PlayerPrefs::Use(nullptr);
   prefs_.reset();
   platform::Debug::Flush();
-  return saved;
+  return saved && onFile;
 }
 
 }  // namespace app

@@ -43,7 +43,7 @@ class GameSession {
   void SetUp();
   int Play();
   bool OpenDesktop();
-  // Closes everything; false when the store's final save failed.
+  // Closes everything; false when the store's final save failed or the run had only a memory store.
   bool ShutDown();
   std::filesystem::path PrefsPath() const;
   std::filesystem::path DataDir() const;

@@ -172,4 +172,26 @@ TEST(GameSessionPrefs, AFinalSaveThatCannotBeWrittenEndsTheRunWithExitCodeOne) {
   EXPECT_TRUE(log.Contains("Quitting with preference changes that could not be saved"));
 }
 
+// A store that cannot be opened leaves the game playing on one in memory; the
+// run's changes are then lost, so its end says so and exits 1 as a failed save does.
+TEST(GameSessionPrefs, ARunOnAMemoryStoreEndsWithExitCodeOne) {
+  testsupport::TempDir dir("hunt-session-memory");
+  const std::filesystem::path script = dir.Write("set.hunt", "set pref int hunt.test.lost 1\nquit\n");
+  const std::filesystem::path settings = dir.Write("settings.toml", "");
+  std::vector<std::string> words = {"hunt", "--headless", "--prefs", dir.path().string(), "--settings",
+                                    settings.string(), "--script", script.string(), "--log-level", "warning"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
+  app::LaunchOptions options;
+  ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
+  platform::LogCapture log;
+  testing::internal::CaptureStdout();
+  const int exitCode = app::GameSession(options).Run();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(exitCode, EXIT_FAILURE);
+  EXPECT_TRUE(log.Contains("it is not a regular file; running on a memory store"));
+  EXPECT_TRUE(log.Contains("Quitting with the preference changes kept only in memory"));
+}
+
 }  // namespace
