@@ -142,9 +142,11 @@ def main() -> None:
         bench = Bench(Path(work), args.blank_frames)
         for pair in range(args.pairs):
             level = levels[pair % len(levels)]
+            # The blank window and the game drawing nothing run back to back in either order:
+            # their ratio is the noisiest, and a machine's load changes less between neighbours.
             runs = [("blank", lambda: bench.blank(args.build)),
-                    ("play", lambda: bench.game(args.build, level, False)),
-                    ("nothing", lambda: bench.game(args.build, level, True))]
+                    ("nothing", lambda: bench.game(args.build, level, True)),
+                    ("play", lambda: bench.game(args.build, level, False))]
             if args.old:
                 runs.append(("old", lambda: bench.game(args.old, level, False)))
             if pair % 2 == 1:
