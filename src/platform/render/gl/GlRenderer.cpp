@@ -35,7 +35,16 @@ UiRect Around(glm::vec2 centre, float radius) { return {centre - radius, centre 
 bool GlRenderer::Init(const std::filesystem::path& fontFile) {
   const bool ok = world_.Init() && ui_.Init(fontFile);
   if (!ok) Debug::LogError("The renderer could not set up its shaders; the window stays blank");
+  ReleaseShaderCompiler();
   return ok;
+}
+
+// Every shader is built by now; the driver may drop what it keeps for compiling more
+// (software GL holds megabytes of its built-in functions for the context's lifetime).
+void GlRenderer::ReleaseShaderCompiler() {
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) {
+    glReleaseShaderCompiler();
+  }
 }
 
 void GlRenderer::Draw(glm::ivec2 size, const UiPointer* pointer, const HudOverlay& overlay, const AdDisplay* ads) {

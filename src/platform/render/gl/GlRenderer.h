@@ -43,6 +43,7 @@ class GlRenderer {
   void SetCornerText(std::string text) { cornerText_ = std::move(text); }
 
  private:
+  static void ReleaseShaderCompiler();
   void DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, const UiRect& map,
                    float scale);
   void DrawReticle(const HudOverlay::Reticle& reticle, glm::vec2 centre, float scale);
