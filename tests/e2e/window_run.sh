@@ -4,8 +4,9 @@
 # Usage: window_run.sh HUNT CHECKER WORK_DIR SCREEN(WxH) -- RUN... where each RUN is
 #   "script FILE [PNG [size:WxH] CHECK...]" (PNG is written at the end of the script, at
 #   the screen's size unless the script resized the window to the size given) or
-#   "close FILE CHECK_FILE" (the window is closed while the script's last line waits; the run must
-#   end cleanly, and CHECK_FILE then runs headless on the same store).
+#   "close[:SIGNAL] FILE CHECK_FILE" (SIGTERM, or SIGHUP/SIGINT as close:HUP/close:INT, ends the
+#   run while the script's last line waits; the run must end cleanly, and CHECK_FILE then runs
+#   headless on the same store, a fresh one for each such run).
 set -euo pipefail
 hunt=$1
 checker=$2
@@ -54,11 +55,17 @@ while [[ $# -gt 0 ]]; do
       "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level warning --screenshot "$work/$png"
       if [[ ${#checks[@]} -gt 0 ]]; then "$checker" "$work/$png" "$shot_width" "$shot_height" "${checks[@]}"; fi
       ;;
-    close)
-      echo "== $(basename "$script"), closed from outside"
+    close | close:*)
+      signal=${mode#close}
+      signal=${signal#:}
+      signal=${signal:-TERM}
+      echo "== $(basename "$script"), ended from outside by SIG$signal"
       log="$work/close$run.log"
-      "$hunt" --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level info >"$log" 2>&1 &
+      prefs="$work/prefs-close$run.sqlite3"
+      set -m  # its own job, so SIGINT reaches it as it would a run in a terminal
+      "$hunt" --script "$script" --prefs "$prefs" --seed 1 --log-level info >"$log" 2>&1 &
       pid=$!
+      set +m
       # SIGTERM ends the windowed run through the same clean quit as closing the
       # window, once the script has run every line before its last (the long wait);
       # a loaded machine may open the window well before that.
@@ -77,10 +84,10 @@ while [[ $# -gt 0 ]]; do
         kill -TERM "$pid"
         exit 1
       fi
-      kill -TERM "$pid"
+      kill "-$signal" "$pid"
       wait "$pid"
-      grep -q "Got SIGTERM; quitting" "$log"
-      "$hunt" --headless --script "$1" --prefs "$work/prefs.sqlite3" --log-level warning
+      grep -q "Got SIG$signal; quitting" "$log"
+      "$hunt" --headless --script "$1" --prefs "$prefs" --log-level warning
       shift
       ;;
     *)
