@@ -19,6 +19,8 @@ volatile std::sig_atomic_t received = 0;
 
 std::array<struct sigaction, kQuitSignals.size()> previous{};
 std::array<bool, kQuitSignals.size()> installed{};
+struct sigaction previousPipe {};
+bool pipeIgnored = false;
 
 extern "C" void OnQuitSignal(int signal) { received = signal; }
 
@@ -45,6 +47,12 @@ QuitSignals::QuitSignals() {
     sigemptyset(&action.sa_mask);
     installed[i] = sigaction(kQuitSignals[i], &action, nullptr) == 0;
   }
+  // Output read by something that stops early (hunt ... | head) is no reason to
+  // end the run unsaved: the write fails, the run goes on.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  pipeIgnored = sigaction(SIGPIPE, &ignore, &previousPipe) == 0;
 }
 
 QuitSignals::~QuitSignals() {
@@ -52,6 +60,8 @@ QuitSignals::~QuitSignals() {
     if (installed[i]) sigaction(kQuitSignals[i], &previous[i], nullptr);
     installed[i] = false;
   }
+  if (pipeIgnored) sigaction(SIGPIPE, &previousPipe, nullptr);
+  pipeIgnored = false;
 }
 
 bool QuitSignals::Check(platform::Device& device) {

@@ -2,9 +2,10 @@
 // SIGTERM, SIGHUP and SIGINT end the run the way closing the window does: the
 // runner sees the device's quit at its next frame, the session then saves the
 // store and flushes the log. A second signal of the same kind ends the game
-// at once, unsaved, for a run stuck before its next frame. Installed for the
-// life of the object; a signal the game was started with ignored (nohup, a
-// background job) stays ignored.
+// at once, unsaved, for a run stuck before its next frame. SIGPIPE is ignored:
+// a closed output (hunt ... | head) fails its writes instead of ending the run
+// unsaved. Installed for the life of the object; a signal the game was started
+// with ignored (nohup, a background job) stays ignored.
 
 namespace platform {
 class Device;

@@ -36,4 +36,13 @@ TEST(QuitSignals, TheFirstSignalAsksToQuitAndLeavesTheSecondToEndTheGame) {
   }
 }
 
+TEST(QuitSignals, AClosedOutputIsNoSignalToDieOf) {
+  const auto before = Disposition(SIGPIPE);
+  {
+    app::QuitSignals signals;
+    EXPECT_EQ(Disposition(SIGPIPE), SIG_IGN);
+  }
+  EXPECT_EQ(Disposition(SIGPIPE), before);
+}
+
 }  // namespace
