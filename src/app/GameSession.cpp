@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/SystemDevice.h"
 #include "platform/files/AppFolders.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -61,6 +62,8 @@ void GameSession::SetUp() {
   platform::Debug::ParseLevel(options_.logLevel, log.level);
   log.filePath = logPath.string();
   platform::Debug::Configure(log);
+  // The map's walkable mesh is built once and read back by later runs.
+  platform::NavMeshCache::KeepIn(platform::AppFolders(GameSetup::Identity().name).Cache());
 
   settings_.LoadDefaults(DataDir() / "settings.toml");
   settings_.LoadUserFile(options_.settingsFile.empty() ? platform::Settings::DefaultUserFilePath()
@@ -139,6 +142,7 @@ bool GameSession::ShutDown() {
   }
   ads_.reset();
   physicsWorld_.reset();
+  platform::NavMeshCache::KeepIn({});
   if (!prefs_) return true;
   // A clean end of the run, however it came, keeps every change.
   const bool saved = platform::PlayerPrefs::Save();

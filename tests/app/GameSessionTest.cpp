@@ -57,8 +57,9 @@ TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
 
-  // The log goes to the state folder; this test's own.
+  // The log goes to the state folder, the navigation mesh to the cache folder; this test's own.
   setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
   app::LaunchOptions options;
   ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
   platform::LogCapture log;
@@ -90,7 +91,8 @@ constexpr const char* kBotDone = "autoplay: back in the menu";
 
 const SessionCase kCases[] = {
     {.name = "HeadlessAutoplayPlaysTheLevelsAsked", .where = Where::Headless, .args = {"--autoplay", "--levels", "2"},
-     .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: back in the menu after 2 level(s)"},
+     .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: back in the menu after 2 level(s)",
+     .fileMade = "cache/hunt/navmesh.bin"},
     {.name = "HeadlessPlaysItselfWithoutScriptOrFrames", .where = Where::Headless, .args = {},
      .exitCode = EXIT_SUCCESS, .logHolds = "autoplay: back in the menu after 1 level(s)"},
     {.name = "HeadlessAutoplayStopsAtTheFrameCount", .where = Where::Headless, .args = {"--autoplay", "--frames", "40"},
@@ -129,6 +131,7 @@ TEST(GameSessionGuns, AShortGunsFileLeavesTheGameOnItsBuiltInGunsAndAutoplayWins
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
     app::LaunchOptions options;
     ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
     platform::LogCapture log;

@@ -11,6 +11,7 @@ rm -rf "$work"
 mkdir -p "$work"
 export XDG_CONFIG_HOME="$work/config"  # no user settings of whoever runs the tests
 export XDG_STATE_HOME="$work/state"    # and the log beside the run, not in their home
+export XDG_CACHE_HOME="$work/cache"    # and the kept navigation mesh too
 for script in "$@"; do
   echo "== $(basename "$script")"
   "$hunt" --headless --script "$script" --prefs "$work/prefs.sqlite3" --seed 1 --log-level warning

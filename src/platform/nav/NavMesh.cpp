@@ -189,6 +189,10 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const Setti
     Debug::LogError("Navigation mesh: too many polygons for one tile");
     return nullptr;
   }
+  return FromTile(data, size);
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromTile(unsigned char* data, int size) {
   auto impl = std::make_unique<Impl>();
   if (dtStatusFailed(impl->mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
@@ -200,8 +204,25 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const Setti
     return nullptr;
   }
   impl->filter.setIncludeFlags(kWalkFlag);
-  impl->polygons = polygons->npolys;
+  impl->polygons = static_cast<const dtNavMesh&>(*impl->mesh).getTile(0)->header->polyCount;
   return std::unique_ptr<NavMesh>(new NavMesh(std::move(impl)));
+}
+
+std::vector<unsigned char> NavMesh::ToBytes() const {
+  const dtMeshTile* tile = static_cast<const dtNavMesh&>(*impl_->mesh).getTile(0);
+  return {tile->data, tile->data + tile->dataSize};
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<unsigned char>& bytes) {
+  // Detour checks the tile's header (its magic and version) and frees the copy it keeps.
+  if (bytes.size() < sizeof(dtMeshHeader)) {
+    Debug::LogError("Navigation mesh: too few bytes for a tile");
+    return nullptr;
+  }
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+  if (data == nullptr) return nullptr;
+  std::copy(bytes.begin(), bytes.end(), data);
+  return FromTile(data, static_cast<int>(bytes.size()));
 }
 
 bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {

@@ -27,6 +27,10 @@ class NavMesh {
 
   // nullptr, with the reason logged, when the geometry makes no mesh.
   static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry, const Settings& settings);
+  // The built mesh as bytes, and a mesh from them again (nullptr when Detour
+  // refuses them): a later run reads the same mesh instead of building it.
+  std::vector<unsigned char> ToBytes() const;
+  static std::unique_ptr<NavMesh> FromBytes(const std::vector<unsigned char>& bytes);
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
@@ -51,6 +55,8 @@ class NavMesh {
  private:
   struct Impl;
   explicit NavMesh(std::unique_ptr<Impl> impl);
+  // Takes Detour's tile data (allocated with dtAlloc), freed with the mesh or on failure.
+  static std::unique_ptr<NavMesh> FromTile(unsigned char* data, int size);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/nav/NavMeshFile.h"
 
 namespace platform {
 namespace {
@@ -14,7 +15,16 @@ std::uint64_t Key(const NavGeometry& geometry, const NavMesh::Settings& s) {
   return key;
 }
 
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
+
+void NavMeshCache::KeepIn(std::filesystem::path folder) { Folder() = std::move(folder); }
+
+const std::filesystem::path& NavMeshCache::keptIn() { return Folder(); }
 
 NavMeshCache& NavMeshCache::Instance() {
   if (auto* cache = Object::FindObjectOfType<NavMeshCache>(true)) return *cache;
@@ -28,8 +38,18 @@ NavMeshCache::Pending NavMeshCache::Get(NavGeometry geometry, const NavMesh::Set
   if (mesh_.valid() && key == key_) return mesh_;
   ++buildCount_;
   // The worker owns its copy of the geometry; Recast and Detour keep no state between builds.
-  mesh_ = std::async(std::launch::async, [geometry = std::move(geometry), settings] {
-            return std::shared_ptr<const NavMesh>(NavMesh::Build(geometry, settings));
+  mesh_ = std::async(std::launch::async, [geometry = std::move(geometry), settings, key, folder = Folder(),
+                                          read = readCount_]() -> std::shared_ptr<const NavMesh> {
+            const NavMeshFile file(folder);
+            if (!folder.empty()) {
+              if (std::unique_ptr<NavMesh> kept = file.Read(key)) {
+                ++*read;
+                return kept;
+              }
+            }
+            std::shared_ptr<const NavMesh> mesh = NavMesh::Build(geometry, settings);
+            if (mesh && !folder.empty()) file.Write(key, *mesh);
+            return mesh;
           }).share();
   key_ = key;
   return mesh_;

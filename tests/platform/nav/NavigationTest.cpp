@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -18,11 +23,13 @@
 #include "platform/nav/AgentGrid.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavMeshFile.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/NavGround.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -174,6 +181,87 @@ TEST(Navigation, TheCachedMeshIsReusedForTheSameMapAndRebuiltWhenTheMapChanges) 
   std::vector<glm::vec3> corners;
   ASSERT_TRUE(w.ground.surface->navMesh()->FindPath({0.0F, 0.0F, -8.0F}, {0.0F, 0.0F, 8.0F}, corners));
   for (const glm::vec3& corner : corners) EXPECT_LT(std::abs(corner.x), 2.0F);
+}
+
+// Meshes kept in a folder of the test's own while it lasts; each RockWall is a run of its own.
+struct KeptMeshes {
+  testsupport::TempDir folder{"hunt-navmesh"};
+  KeptMeshes() { platform::NavMeshCache::KeepIn(folder.path()); }
+  ~KeptMeshes() { platform::NavMeshCache::KeepIn({}); }
+  KeptMeshes(const KeptMeshes&) = delete;
+  KeptMeshes& operator=(const KeptMeshes&) = delete;
+  std::filesystem::path file() const { return platform::NavMeshFile(folder.path()).path(); }
+};
+
+// The corners round the row of rocks, from one side to the other.
+std::vector<glm::vec3> PathRound(const platform::NavMesh& mesh) {
+  std::vector<glm::vec3> corners;
+  EXPECT_TRUE(mesh.FindPath({-3.0F, 0.0F, -8.0F}, {3.0F, 0.0F, 8.0F}, corners));
+  return corners;
+}
+
+TEST(Navigation, AMeshKeptByOneRunIsReadByTheNextInsteadOfBuiltAgain) {
+  KeptMeshes kept;
+  std::vector<glm::vec3> built;
+  int polygons = 0;
+  {
+    RockWall w;
+    ASSERT_NE(w.ground.surface->navMesh(), nullptr);
+    EXPECT_EQ(platform::NavMeshCache::Instance().readCount(), 0);
+    built = PathRound(*w.ground.surface->navMesh());
+    polygons = w.ground.surface->navMesh()->polygonCount();
+  }
+  ASSERT_TRUE(std::filesystem::is_regular_file(kept.file()));
+  RockWall w;
+  const platform::NavMesh* read = w.ground.surface->navMesh();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(platform::NavMeshCache::Instance().readCount(), 1);
+  EXPECT_EQ(read->polygonCount(), polygons);
+  EXPECT_EQ(PathRound(*read), built);
+  // Another map is built, not read, and takes the file's place without a word.
+  w.ground.rocks.front()->SetActive(false);
+  w.ground.Build();
+  ASSERT_NE(w.ground.surface->navMesh(), nullptr);
+  EXPECT_EQ(platform::NavMeshCache::Instance().readCount(), 1);
+  EXPECT_FALSE(w.t.log.Contains("Navigation mesh file"));
+}
+
+TEST(Navigation, ADamagedKeptMeshIsNamedInTheLogBuiltAgainAndKeptWhole) {
+  struct Case {
+    const char* damage;
+    std::function<void(std::string&)> apply;
+    const char* logged;
+  };
+  const std::vector<Case> cases{
+      {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }, "is cut short"},
+      {"a byte changed", [](std::string& bytes) { bytes[bytes.size() - 7] ^= 0x5A; }, "does not match its checksum"},
+      {"another kind of file", [](std::string& bytes) { bytes.replace(0, 4, "PNG!"); }, "is not a navigation mesh file"},
+      {"a few bytes", [](std::string& bytes) { bytes.resize(9); }, "is too short for its header"},
+  };
+  for (const Case& c : cases) {
+    KeptMeshes kept;
+    {
+      RockWall w;
+      ASSERT_NE(w.ground.surface->navMesh(), nullptr) << c.damage;
+    }
+    std::string bytes;
+    {
+      std::ifstream in(kept.file(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    c.apply(bytes);
+    std::ofstream(kept.file(), std::ios::binary | std::ios::trunc) << bytes;
+    {
+      RockWall w;
+      ASSERT_NE(w.ground.surface->navMesh(), nullptr) << c.damage;
+      EXPECT_EQ(platform::NavMeshCache::Instance().readCount(), 0) << c.damage;
+      EXPECT_TRUE(w.t.log.Contains("Navigation mesh file " + kept.file().string() + " " + c.logged)) << c.damage;
+    }
+    // The mesh built in its place is kept whole for the run after.
+    RockWall w;
+    ASSERT_NE(w.ground.surface->navMesh(), nullptr) << c.damage;
+    EXPECT_EQ(platform::NavMeshCache::Instance().readCount(), 1) << c.damage;
+  }
 }
 
 // A capsule walker sent through a wall standing across its way at an angle:

@@ -1,0 +1,30 @@
+#pragma once
+// The navigation mesh kept between runs: one file in a folder (the player's
+// cache folder) holding the mesh of the last map built, under the key of the
+// geometry and settings it was built from. A missing file, or one for another
+// map, is simply not used; a damaged one is named in the log, and either way
+// the mesh is built again and the file replaced.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+class NavMesh;
+
+class NavMeshFile {
+ public:
+  explicit NavMeshFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // The mesh kept for `key`, or nullptr.
+  std::unique_ptr<NavMesh> Read(std::uint64_t key) const;
+  // Keeps `mesh` under `key` in place of the one kept before; a failure is logged.
+  void Write(std::uint64_t key, const NavMesh& mesh) const;
+  std::filesystem::path path() const { return folder_ / "navmesh.bin"; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace platform
