@@ -92,6 +92,28 @@ float Roll(std::mt19937& rng, float low, float high) { return platform::UniformD
 // Keeps props off the open middle where the waves roam.
 bool InOpenMiddle(float x, float z) { return std::abs(x) < 60.0F && std::abs(z) < 60.0F; }
 
+// Unseen walls along the map's edges, so no one walks past its hills and falls off the world. They
+// stand outside the map's root: the navigation mesh has nothing to learn from them.
+void Rim() {
+  constexpr float kThickness = 2.0F;
+  constexpr float kHeight = 100.0F;
+  platform::GameObject& rim = *platform::GameObject::Create("MapRim");
+  const glm::vec3 alongX{GameMap::kSize + 2.0F * kThickness, kHeight, kThickness};
+  const glm::vec3 alongZ{kThickness, kHeight, GameMap::kSize + 2.0F * kThickness};
+  const float middle = kHeight * 0.5F - 20.0F;
+  const struct {
+    const char* name;
+    glm::vec3 at;
+    glm::vec3 size;
+  } walls[] = {
+      {"North", {0.0F, middle, kHalf}, alongX},
+      {"South", {0.0F, middle, -kHalf}, alongX},
+      {"East", {kHalf, middle, 0.0F}, alongZ},
+      {"West", {-kHalf, middle, 0.0F}, alongZ},
+  };
+  for (const auto& wall : walls) Solid(rim, wall.name, wall.at).AddComponent<platform::BoxCollider>().size = wall.size;
+}
+
 }  // namespace
 
 float GameMap::HeightAt(float x, float z) {
@@ -138,6 +160,8 @@ platform::GameObject& GameMap::Build() {
     if (InOpenMiddle(x, z)) continue;
     Rock(props, placed++, x, z, Roll(rng, 0.6F, 2.0F));
   }
+
+  Rim();
 
   // The hunting grounds the minimap covers.
   platform::GameObject& radar = *platform::GameObject::Create("RadarVolume", &root);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "levels/GamePenals_controler.h"
 #include "levels/Level_managerss.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/nav/NavMesh.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/GameMap.h"
 #include "support/GameSceneRig.h"
 #include "support/TestEngine.h"
 
@@ -108,6 +112,29 @@ TEST(GameScene, ThePauseDialogOpensTheSettingsOverItAndBackReturnsToIt) {
   ASSERT_TRUE(click("Canvas/SettingsPanel/Box/BackButton"));
   EXPECT_FALSE(scene.t.engine.FindPath("Canvas/SettingsPanel")->activeInHierarchy());
   EXPECT_TRUE(scene.t.engine.FindPath("Canvas/PauseDialog")->activeInHierarchy());
+}
+
+// Running at the hills round the map, over them and on: the player stops at the map's rim, on its ground.
+TEST(GameScene, ThePlayerCannotRunOffTheMap) {
+  GameScene scene(0);
+  game::GamePenals_controler::Instence()->OnCLickLevelStart();
+  auto* player = scene.t.engine.FindPath("Player")->GetComponent<platform::PlayerController>();
+  const float half = scenes::GameMap::kSize * 0.5F;
+  for (const float yaw : {0.0F, 90.0F, 180.0F, 270.0F}) {
+    player->transform().SetPosition({0.0F, scenes::GameMap::HeightAt(0.0F, 0.0F) + 1.0F, 0.0F});
+    player->SetLook(yaw, 0.0F);
+    platform::Input::Press(platform::KeyCode::W);
+    platform::Input::Press(platform::KeyCode::LeftShift);
+    scene.t.Advance(25.0F);
+    platform::Input::Release(platform::KeyCode::W);
+    platform::Input::Release(platform::KeyCode::LeftShift);
+    scene.t.Tick();
+    const glm::vec3 at = player->transform().position();
+    SCOPED_TRACE(yaw);
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), half - 1.0F);
+    EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), half - 10.0F);  // it did reach the rim
+    EXPECT_NEAR(at.y, scenes::GameMap::HeightAt(at.x, at.z), 2.0F);
+  }
 }
 
 }  // namespace
