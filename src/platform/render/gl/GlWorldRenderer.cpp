@@ -92,7 +92,6 @@ void main() {
   ivec2 base = ivec2(cell % grid.x, cell / grid.x);
   vec2 ndc = CornerNdc(base + kCorners[gl_VertexID % 6]);
   vColor = mix(horizon, zenith, sqrt(clamp(Direction(ndc).y, 0.0, 1.0)));
-  // On the far plane: drawn after the world, it fills only what nothing covers.
   gl_Position = vec4(ndc, 1.0, 1.0);
   // A cell wholly below the horizon is the horizon colour the frame was cleared to: it is not drawn.
   float highest = -1.0;
@@ -376,9 +375,10 @@ int GlWorldRenderer::DrawPatches(const GpuMesh& gpu, const glm::mat4& model, con
   return static_cast<int>(seen.size());
 }
 
+// Drawn first, straight over the cleared frame: the world covers it where it stands, and the sky's
+// pixels cost no depth test.
 void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   skyShader_.Use();
   glUniformMatrix4fv(skyShader_.Uniform("inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
@@ -392,7 +392,6 @@ void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm:
   glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
-  glDepthFunc(GL_LESS);
 }
 
 GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 size) {
@@ -411,6 +410,7 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
   glClearColor(fogColor.r, fogColor.g, fogColor.b, 1.0F);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+  DrawSky(glm::inverse(viewProjection), eye, camera.backgroundColor);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
@@ -493,8 +493,6 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
   glBindVertexArray(0);
   DrawShadows(firstShadow, all.size() - firstShadow);
   stats.drawCalls += all.size() > firstShadow ? 1 : 0;
-  DrawSky(glm::inverse(viewProjection), eye, camera.backgroundColor);
-  meshShader_.Use();
   stats.renderers = static_cast<int>(frame.renderers.size());
   stats.particles = static_cast<int>(frame.particles.size());
   stats.shadows = static_cast<int>(frame.shadows.size());
