@@ -43,44 +43,7 @@ std::array<std::uint8_t, 4> PixelAt(int x, int y) {
   return pixel;
 }
 
-TEST(WindowWorldDraw, LeavesOutWhatIsWhollyOutsideTheViewAndDrawsWhatIsPartlyInside) {
-  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  testsupport::TestEngine t;
-  platform::GlWindow window;
-  platform::GlWindow::Options options;
-  options.size = kSize;
-  options.vsync = false;
-  ASSERT_TRUE(window.Open(options));
-  platform::GlWorldRenderer renderer;
-  ASSERT_TRUE(renderer.Init());
-
-  GameObject& eye = *GameObject::Create("Eye");
-  eye.SetTag("MainCamera");
-  auto& camera = eye.AddComponent<platform::Camera>();
-  camera.transform().SetPosition({0.0F, 0.0F, 0.0F});
-  const glm::vec3 ahead = camera.transform().forward() * 10.0F;
-  const glm::vec3 right = camera.transform().right();
-  Box("Ahead", ahead, {1.0F, 0.0F, 0.0F, 1.0F});
-  Box("Behind", -ahead, {0.0F, 1.0F, 0.0F, 1.0F});
-  Box("FarRight", ahead + right * 60.0F, {0.0F, 0.0F, 1.0F, 1.0F});
-  // Its centre is out of sight to the right; its left side reaches into the view.
-  const float edge = 10.0F * std::tan(glm::radians(camera.fieldOfView) * 0.5F) *
-                     static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
-  Box("AcrossTheEdge", ahead + right * (edge + 0.5F), {1.0F, 1.0F, 0.0F, 1.0F});
-
-  const platform::GlWorldRenderer::Stats stats = renderer.Draw(camera, window.drawableSize());
-  EXPECT_EQ(stats.renderers, 4);
-  EXPECT_EQ(stats.culled, 2) << "the box behind and the one far to the right";
-  const glm::ivec2 size = window.drawableSize();
-  const auto centre = PixelAt(size.x / 2, size.y / 2);
-  EXPECT_GT(centre[0], 80);
-  EXPECT_LT(centre[1], 60) << "the red box ahead fills the middle";
-  const auto rightEdge = PixelAt(size.x - 2, size.y / 2);
-  EXPECT_GT(rightEdge[0], 80);
-  EXPECT_GT(rightEdge[1], 80) << "the yellow box across the right edge shows there";
-  EXPECT_LT(rightEdge[2], 60);
-}
-
+// A real window, the world renderer in it, and an engine for the objects a test makes.
 struct Window {
   testsupport::TestEngine engine;
   platform::GlWindow window;
@@ -97,6 +60,34 @@ platform::Camera& Eye() {
   GameObject& eye = *GameObject::Create("Eye");
   eye.SetTag("MainCamera");
   return eye.AddComponent<platform::Camera>();
+}
+
+TEST(WindowWorldDraw, LeavesOutWhatIsWhollyOutsideTheViewAndDrawsWhatIsPartlyInside) {
+  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Window w;
+  ASSERT_TRUE(w.Open());
+  platform::Camera& camera = Eye();
+  const glm::vec3 ahead = camera.transform().forward() * 10.0F;
+  const glm::vec3 right = camera.transform().right();
+  Box("Ahead", ahead, {1.0F, 0.0F, 0.0F, 1.0F});
+  Box("Behind", -ahead, {0.0F, 1.0F, 0.0F, 1.0F});
+  Box("FarRight", ahead + right * 60.0F, {0.0F, 0.0F, 1.0F, 1.0F});
+  // Its centre is out of sight to the right; its left side reaches into the view.
+  const float edge = 10.0F * std::tan(glm::radians(camera.fieldOfView) * 0.5F) *
+                     static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
+  Box("AcrossTheEdge", ahead + right * (edge + 0.5F), {1.0F, 1.0F, 0.0F, 1.0F});
+
+  const platform::GlWorldRenderer::Stats stats = w.renderer.Draw(camera, w.window.drawableSize());
+  EXPECT_EQ(stats.renderers, 4);
+  EXPECT_EQ(stats.culled, 2) << "the box behind and the one far to the right";
+  const glm::ivec2 size = w.window.drawableSize();
+  const auto centre = PixelAt(size.x / 2, size.y / 2);
+  EXPECT_GT(centre[0], 80);
+  EXPECT_LT(centre[1], 60) << "the red box ahead fills the middle";
+  const auto rightEdge = PixelAt(size.x - 2, size.y / 2);
+  EXPECT_GT(rightEdge[0], 80);
+  EXPECT_GT(rightEdge[1], 80) << "the yellow box across the right edge shows there";
+  EXPECT_LT(rightEdge[2], 60);
 }
 
 // The eye inside a box sees only the backs of its faces, mirrored or not, and so sees through it.
@@ -155,20 +146,13 @@ TEST(WindowWorldDraw, ATerrainsPatchesOutOfViewAreLeftOutAndTheGroundInViewIsDra
 
 TEST(WindowWorldDraw, TheSkyFillsAboveTheHorizonAndTheHorizonColourBelowIt) {
   if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  testsupport::TestEngine t;
-  platform::GlWindow window;
-  platform::GlWindow::Options options;
-  options.size = kSize;
-  options.vsync = false;
-  ASSERT_TRUE(window.Open(options));
-  platform::GlWorldRenderer renderer;
-  ASSERT_TRUE(renderer.Init());
-  GameObject& eye = *GameObject::Create("Eye");
-  auto& camera = eye.AddComponent<platform::Camera>();
+  Window w;
+  ASSERT_TRUE(w.Open());
+  platform::Camera& camera = Eye();
   camera.backgroundColor = {0.2F, 0.4F, 0.8F, 1.0F};
 
-  renderer.Draw(camera, window.drawableSize());
-  const glm::ivec2 size = window.drawableSize();
+  w.renderer.Draw(camera, w.window.drawableSize());
+  const glm::ivec2 size = w.window.drawableSize();
   const auto top = PixelAt(size.x / 2, size.y - 2);
   const auto justAbove = PixelAt(size.x / 2, size.y / 2 + 8);
   const auto below = PixelAt(size.x / 2, 2);
