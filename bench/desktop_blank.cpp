@@ -1,7 +1,7 @@
 // The yardstick for the desktop figures: a blank window that only polls its
 // events, clears and presents, with the same window code and context as the
-// game. Prints the frame rate, the time from process start to the first
-// presented frame and the peak memory, in the game's own log format. Run it
+// game. Prints the frame rate, the median and longest frame, the time from process
+// start to the first presented frame and the peak memory, in the game's own log format. Run it
 // through bench/desktop_compare.sh, which puts the game beside it.
 //   bench_desktop_blank [FRAMES]
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/FrameTimes.h"
 #include "platform/core/ProcessFigures.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/gl/GlWindow.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   platform::SdlInput input;
   double firstFrame = -1.0;
   double longest = 0.0;
+  platform::FrameTimes times;
   const auto start = std::chrono::steady_clock::now();
   auto frameStart = start;
   for (int i = 0; i < frames; ++i) {
@@ -31,12 +33,15 @@ int main(int argc, char** argv) {
     window.Present();
     if (firstFrame < 0.0) firstFrame = platform::ProcessFigures::SecondsSinceStart();
     const auto frameEnd = std::chrono::steady_clock::now();
-    longest = std::max(longest, std::chrono::duration<double>(frameEnd - frameStart).count());
+    const double frame = std::chrono::duration<double>(frameEnd - frameStart).count();
+    longest = std::max(longest, frame);
+    times.Add(frame);
     frameStart = frameEnd;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("Blank window: first frame after %.3f s, %d frames at %.1f fps, longest %.3f ms, peak memory %ld KB\n",
-              firstFrame, frames, static_cast<double>(frames) / seconds, longest * 1000.0,
-              platform::ProcessFigures::PeakMemoryKb());
+  std::printf(
+      "Blank window: first frame after %.3f s, %d frames at %.1f fps, median %.3f ms, longest %.3f ms, peak memory %ld KB\n",
+      firstFrame, frames, static_cast<double>(frames) / seconds, times.MedianSeconds() * 1000.0, longest * 1000.0,
+      platform::ProcessFigures::PeakMemoryKb());
   return 0;
 }

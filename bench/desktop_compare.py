@@ -15,7 +15,7 @@ resident memory (VmHWM).
 
 Prints min / median / max of each ratio and judges the medians against the
 aims (the absolute frame rate by its minimum): nothing drawn at most 1.5x the
-blank frame, play at least 0.3x the blank frame rate and never below 60 fps,
+blank frame (each program's median frame; the mean is printed beside it), play at least 0.3x the blank frame rate and never below 60 fps,
 first frame at most 1.5x, peak memory at most 1.5x. With --old, an older
 build's game plays the same levels in the same pairs and its figures are put
 beside the new build's.
@@ -37,6 +37,7 @@ FIGURES = {
     "memory": re.compile(r"peak memory ([0-9]+) KB"),
 }
 LONGEST = re.compile(r"longest ([0-9.]+) ms")
+MEDIAN = re.compile(r"median ([0-9.]+) ms")
 
 # The store a player has after the first run, with the asked level chosen and open.
 SEED_SCRIPT = """set pref string FirstTimePlayer No
@@ -85,7 +86,7 @@ class Bench:
             sys.exit(f"{game} (level {level}) ended with {done.returncode}:\n{done.stderr[-2000:]}")
         figures = parse(f"{game} level {level}", done.stderr + done.stdout, "Desktop run:")
         if nothing_drawn and "nothing drawn" not in figures["line"]:
-            figures["fps"] = None  # a build without the switch drew its frames all the same
+            figures["fps"] = figures["median"] = None  # a build without the switch drew its frames all the same
         return figures
 
 
@@ -100,8 +101,9 @@ def parse(what: str, output: str, prefix: str) -> dict:
         if not found:
             sys.exit(f"{what}: no {name} figure in: {line}")
         figures[name] = float(found.group(1))
-    longest = LONGEST.search(line)
-    figures["longest"] = float(longest.group(1)) if longest else None
+    for name, pattern in (("longest", LONGEST), ("median", MEDIAN)):
+        found = pattern.search(line)
+        figures[name] = float(found.group(1)) if found else None
     return figures
 
 
@@ -162,7 +164,10 @@ def main() -> None:
     def ratio(a, b):
         return None if a is None or b is None or b == 0 else a / b
 
-    nothing = [ratio(r["blank"]["fps"], r["nothing"]["fps"]) for r in rows]
+    # The median frames are judged: one long frame (the level's start waiting for its navigation
+    # mesh) or a moment of load weighs on a short run's mean but is not the frame the game keeps.
+    nothing = [ratio(r["nothing"]["median"], r["blank"]["median"]) for r in rows]
+    nothing_mean = [ratio(r["blank"]["fps"], r["nothing"]["fps"]) for r in rows]
     play = [ratio(r["play"]["fps"], r["blank"]["fps"]) for r in rows]
     fps = [r["play"]["fps"] for r in rows]
     first = [ratio(r["play"]["first"], r["blank"]["first"]) for r in rows]
@@ -173,7 +178,10 @@ def main() -> None:
     for level in levels:
         print(f"  level {level:<2} play fps          {spread([r['play']['fps'] for r in rows if r['level'] == level])}")
     print(f"longest play frame           {spread([r['play']['longest'] for r in rows], 'ms')}")
-    print(f"nothing-drawn frame / blank  {spread(nothing)}")
+    print(f"nothing-drawn frame / blank  {spread(nothing)}  (median frames)")
+    print(f"  by mean frame (fps)        {spread(nothing_mean)}")
+    print(f"  nothing-drawn median frame {spread([r['nothing']['median'] for r in rows], 'ms')}")
+    print(f"  blank median frame         {spread([r['blank']['median'] for r in rows], 'ms')}")
     print(f"play fps / blank fps         {spread(play)}")
     print(f"first frame / blank          {spread(first)}")
     print(f"  game first frame           {spread([r['play']['first'] for r in rows], 's')}")
@@ -192,7 +200,7 @@ def main() -> None:
         return statistics.median(values) if values else None
 
     print("\naims (medians; the frame rate by its minimum):")
-    judge("nothing-drawn frame <= 1.5x blank", median(nothing), lambda v: v <= 1.5)
+    judge("nothing-drawn median frame <= 1.5x blank", median(nothing), lambda v: v <= 1.5)
     judge("play >= 0.3x blank frame rate", median(play), lambda v: v >= 0.3)
     judge("play never below 60 fps", min(fps), lambda v: v >= 60.0)
     judge("first frame <= 1.5x blank", median(first), lambda v: v <= 1.5)

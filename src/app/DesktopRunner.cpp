@@ -80,13 +80,14 @@ DesktopRunner::~DesktopRunner() {
   line.setf(std::ios::fixed);
   line.precision(3);
   line << "Desktop run: first frame after " << done.firstFrameSeconds << " s, " << done.gameFrames
-       << " game-scene frames at " << fps << " fps, longest " << done.longestGameFrameSeconds * 1000.0 << " ms, "
-       << (drawNothing_ ? "nothing drawn, " : "") << "peak memory " << done.peakMemoryKb << " KB";
+       << " game-scene frames at " << fps << " fps, median " << done.medianGameFrameSeconds * 1000.0 << " ms, longest "
+       << done.longestGameFrameSeconds * 1000.0 << " ms, " << (drawNothing_ ? "nothing drawn, " : "") << "peak memory " << done.peakMemoryKb << " KB";
   platform::Debug::Log(line.str());
 }
 
 DesktopRunner::Figures DesktopRunner::figures() const {
   Figures now = figures_;
+  now.medianGameFrameSeconds = gameFrameTimes_.MedianSeconds();
   now.peakMemoryKb = platform::ProcessFigures::PeakMemoryKb();
   return now;
 }
@@ -176,6 +177,7 @@ void DesktopRunner::CountGameFrame(double seconds) {
   ++figures_.gameFrames;
   figures_.gameSeconds += seconds;
   figures_.longestGameFrameSeconds = std::max(figures_.longestGameFrameSeconds, seconds);
+  gameFrameTimes_.Add(seconds);
 }
 
 void DesktopRunner::HandleEvents(float seconds) {

@@ -28,6 +28,7 @@
 
 #include "app/Runner.h"
 #include "platform/audio/SoundRecipe.h"
+#include "platform/core/FrameTimes.h"
 #include "platform/prefs/DesktopSettings.h"
 #include "platform/render/gl/GlWindow.h"
 
@@ -74,6 +75,7 @@ class DesktopRunner final : public Runner {
     long gameFrames = 0;              // frames presented in play (not the one that built the game scene)
     double gameSeconds = 0.0;         // wall-clock seconds those frames took
     double longestGameFrameSeconds = 0.0;
+    double medianGameFrameSeconds = 0.0;
     long peakMemoryKb = 0;
   };
   Figures figures() const;
@@ -114,6 +116,7 @@ class DesktopRunner final : public Runner {
   bool wasPlaying_ = false;
   bool drawNothing_ = false;  // <prefix>DRAW_NOTHING=1: frames only cleared and presented
   Figures figures_;
+  platform::FrameTimes gameFrameTimes_;
   static constexpr double kFpsWindowSeconds = 0.5;
   double fpsSince_ = -1.0;
   long fpsFrames_ = 0;
