@@ -43,23 +43,22 @@ float Wrap(float degrees) {
   return degrees;
 }
 
-bool IsLivingCharacter(const platform::GameObject& object, bool friendly) {
-  if (!object.activeInHierarchy() || !object.CompareTag("NPC")) return false;
-  const bool named = object.name().rfind(friendly ? "Friendly" : "Monster", 0) == 0;
-  if (!named) return false;
-  auto* agent = object.GetComponent<platform::NpcAgent>();
-  return agent != nullptr && agent->enabled();
+}  // namespace
+
+platform::GameObject* Autoplay::Find(const std::string& path) {
+  platform::Ref<platform::GameObject>& kept = found_[path];
+  if (!kept || kept->IsBeingDestroyed()) kept = engine_.FindPath(path);
+  return kept.get();
 }
 
-// Where to shoot a character: its head when it has one.
-glm::vec3 AimPoint(const platform::GameObject& character) {
-  if (platform::GameObject* head = character.Find("Head")) return head->transform().position();
-  return character.transform().position() + glm::vec3(0.0F, 1.3F, 0.0F);
+bool Autoplay::IsActive(const std::string& path) {
+  const platform::GameObject* object = Find(path);
+  return object != nullptr && !object->IsBeingDestroyed() && object->activeInHierarchy();
 }
 
 template <typename Visit>
-void ForEachCharacter(const platform::Engine& engine, Visit visit) {
-  platform::GameObject* levels = engine.FindPath("Levels");
+void Autoplay::ForEachCharacter(Visit visit) {
+  platform::GameObject* levels = Find("Levels");
   if (levels == nullptr) return;
   for (platform::Transform* level : levels->transform().children()) {
     if (!level->gameObject().activeInHierarchy()) continue;
@@ -70,7 +69,29 @@ void ForEachCharacter(const platform::Engine& engine, Visit visit) {
   }
 }
 
-}  // namespace
+const Autoplay::Character& Autoplay::Parts(platform::GameObject& character) {
+  Character& parts = characters_[&character];
+  if (parts.object != &character) {
+    parts.object = &character;
+    parts.agent = character.GetComponent<platform::NpcAgent>();
+    parts.head = character.Find("Head");
+  }
+  return parts;
+}
+
+bool Autoplay::IsLivingCharacter(platform::GameObject& character, bool friendly) {
+  if (!character.activeInHierarchy() || !character.CompareTag("NPC")) return false;
+  const bool named = character.name().rfind(friendly ? "Friendly" : "Monster", 0) == 0;
+  if (!named) return false;
+  const platform::NpcAgent* agent = Parts(character).agent.get();
+  return agent != nullptr && agent->enabled();
+}
+
+// Where to shoot a character: its head when it has one.
+glm::vec3 Autoplay::AimPoint(platform::GameObject& character) {
+  if (platform::GameObject* head = Parts(character).head.get()) return head->transform().position();
+  return character.transform().position() + glm::vec3(0.0F, 1.3F, 0.0F);
+}
 
 void Autoplay::Step() {
   if (done_) return;
@@ -88,6 +109,8 @@ void Autoplay::Step() {
     playing_ = false;
     outcomeReported_ = false;
     target_ = nullptr;
+    found_.clear();
+    characters_.clear();
   }
   const std::string& scene = engine_.activeScene().name();
   if (scene == "Gamesscene") {
@@ -120,8 +143,8 @@ void Autoplay::Step() {
 
 void Autoplay::PlayGame() {
   visitedGame_ = true;
-  const bool won = platform::SceneQuery::IsActive(engine_, "Canvas/LevelCompleteDialog");
-  const bool lost = platform::SceneQuery::IsActive(engine_, "Canvas/GameOverDialog");
+  const bool won = IsActive("Canvas/LevelCompleteDialog");
+  const bool lost = IsActive("Canvas/GameOverDialog");
   // Kills and cleared waves are told a few times a second, and once more as the level ends.
   if (playing_ && (won || lost || engine_.frameCount() % kFramesBetweenReports == 0)) ReportEvents();
   if ((won || lost) && !outcomeReported_) ReportOutcome(won);
@@ -151,9 +174,9 @@ void Autoplay::PlayGame() {
 
 void Autoplay::ReportEvents() {
   int dead = 0;
-  ForEachCharacter(engine_, [&dead](platform::GameObject& character) {
+  ForEachCharacter([this, &dead](platform::GameObject& character) {
     if (character.name().rfind("Monster", 0) != 0) return;
-    auto* agent = character.GetComponent<platform::NpcAgent>();
+    const platform::NpcAgent* agent = Parts(character).agent.get();
     if (agent != nullptr && !agent->enabled()) ++dead;
   });
   for (; kills_ < dead; ++kills_) platform::Debug::Log("autoplay: kill " + std::to_string(kills_ + 1));
@@ -197,7 +220,7 @@ void Autoplay::ChooseTarget() {
   const glm::vec3 here = player->transform().position();
   float best = std::numeric_limits<float>::max();
   platform::GameObject* chosen = nullptr;
-  ForEachCharacter(engine_, [&](platform::GameObject& character) {
+  ForEachCharacter([&](platform::GameObject& character) {
     if (!IsLivingCharacter(character, false)) return;
     const float distance = glm::length(character.transform().position() - here);
     if (distance < best) {
@@ -208,13 +231,13 @@ void Autoplay::ChooseTarget() {
   target_ = chosen;
 }
 
-bool Autoplay::FriendlyInTheWay(const glm::vec3& eye, const glm::vec3& aim) const {
+bool Autoplay::FriendlyInTheWay(const glm::vec3& eye, const glm::vec3& aim) {
   const glm::vec3 line = aim - eye;
   const float length = glm::length(line);
   if (length < 1e-3F) return false;
   const glm::vec3 direction = line / length;
   bool blocked = false;
-  ForEachCharacter(engine_, [&](platform::GameObject& character) {
+  ForEachCharacter([&](platform::GameObject& character) {
     if (blocked || !IsLivingCharacter(character, true)) return;
     const glm::vec3 toFriend = AimPoint(character) - eye;
     const float along = glm::dot(toFriend, direction);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <glm/vec3.hpp>
 
@@ -18,6 +19,7 @@
 namespace platform {
 class Engine;
 class GameObject;
+class NpcAgent;
 class PlayerController;
 }  // namespace platform
 
@@ -39,10 +41,24 @@ class Autoplay {
   void ReportOutcome(bool won);
   void ReportEvents();
   void ChooseTarget();
-  bool FriendlyInTheWay(const glm::vec3& eye, const glm::vec3& aim) const;
+  bool FriendlyInTheWay(const glm::vec3& eye, const glm::vec3& aim);
   void ReleaseInputs();
   platform::PlayerController* Player();
   std::string Text(std::string_view path) const;
+  // What the bot looks at every frame, found once a scene: the object at a
+  // path, kept while it lasts; a character's agent and head.
+  platform::GameObject* Find(const std::string& path);
+  bool IsActive(const std::string& path);
+  template <typename Visit>
+  void ForEachCharacter(Visit visit);
+  struct Character {
+    platform::Ref<platform::GameObject> object;
+    platform::Ref<platform::NpcAgent> agent;
+    platform::Ref<platform::GameObject> head;
+  };
+  const Character& Parts(platform::GameObject& character);
+  bool IsLivingCharacter(platform::GameObject& character, bool friendly);
+  glm::vec3 AimPoint(platform::GameObject& character);
 
   const platform::Engine& engine_;
   int levelsWanted_;
@@ -57,6 +73,8 @@ class Autoplay {
   bool outcomeReported_ = false;
   platform::Ref<platform::GameObject> target_;
   platform::Ref<platform::PlayerController> player_;  // looked up again only once it is gone
+  std::unordered_map<std::string, platform::Ref<platform::GameObject>> found_;
+  std::unordered_map<const platform::GameObject*, Character> characters_;
   std::int64_t nextTargetFrame_ = 0;
   int kills_ = 0;
   int headshots_ = 0;
