@@ -9,8 +9,8 @@ namespace platform {
 
 void MinimapMarker::LateUpdate() {
   // A body lying on the ground is no one to hunt or spare.
-  const auto* health = GetComponent<CharacterHealth>();
-  if (health != nullptr && health->dead()) return;
+  if (!health_) health_ = GetComponent<CharacterHealth>();
+  if (health_ && health_->dead()) return;
   if (Engine* engine = Engine::CurrentOrNull()) engine->hudOverlay().mapDots.push_back({transform().position(), color});
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -45,6 +44,15 @@ glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 using PairKey = std::pair<const Collider*, const Collider*>;
 
 PairKey MakeKey(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+struct PairHash {
+  std::size_t operator()(const PairKey& key) const {
+    const std::hash<const Collider*> hash;
+    return hash(key.first) * 31U + hash(key.second);
+  }
+};
+// Asked of every pair every step: a lookup that does not grow with the ignored pairs.
+using PairSet = std::unordered_set<PairKey, PairHash>;
 
 // A pair in contact; for solid pairs also the deepest contact point and the
 // normal pointing from the key's second collider to its first.
@@ -132,7 +140,7 @@ struct ColliderEntry {
 // Lets pairs through when something can come of them; never two parts of one
 // body, never an ignored pair.
 struct PairFilter : btOverlapFilterCallback {
-  const std::set<PairKey>* ignored = nullptr;
+  const PairSet* ignored = nullptr;
 
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
@@ -196,7 +204,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   std::unordered_set<Rigidbody*> bodies;
-  std::set<PairKey> ignored;
+  PairSet ignored;
   // Pairs in contact after the last step, sorted; the lists are kept between
   // steps so a step allocates nothing once they have grown.
   std::vector<Touch> touching;
