@@ -35,10 +35,29 @@ std::uint64_t Checksum(const unsigned char* data, std::size_t size) {
   return hash;
 }
 
+// The file sits in the player's cache folder, never in an app package, so it is
+// read with the standard library: SDL keeps the text of a failed open for each
+// thread and never frees it for the worker thread that reads the mesh.
+DataFiles::Contents ReadCacheFile(const std::filesystem::path& file) {
+  using Status = DataFiles::Status;
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+  if (type == std::filesystem::file_type::not_found) return {Status::kMissing, {}};
+  if (type == std::filesystem::file_type::directory) return {Status::kFolder, {}};
+  if (type != std::filesystem::file_type::regular) return {Status::kNotAFile, {}};
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return {Status::kUnreadable, {}};
+  if (size > kMaxBytes) return {Status::kTooLarge, {}};
+  DataFiles::Contents contents{Status::kRead, std::string(static_cast<std::size_t>(size), '\0')};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(contents.bytes.data(), static_cast<std::streamsize>(size))) return {Status::kUnreadable, {}};
+  return contents;
+}
+
 }  // namespace
 
 std::unique_ptr<NavMesh> NavMeshFile::Read(std::uint64_t key) const {
-  const DataFiles::Contents contents = DataFiles::Read(path(), kMaxBytes);
+  const DataFiles::Contents contents = ReadCacheFile(path());
   if (contents.status == DataFiles::Status::kMissing) return nullptr;
   const auto damaged = [this](const std::string& what) {
     Debug::LogWarning("Navigation mesh file " + path().string() + " " + what + "; building the mesh again");
