@@ -19,6 +19,19 @@ const glm::vec3 kFront(0.0F, 0.0F, 1.0F);
 bool IsLeft(BodyPart part) { return part == BodyPart::LeftArm || part == BodyPart::LeftLeg; }
 bool IsUpper(BodyPart part) { return part != BodyPart::LeftLeg && part != BodyPart::RightLeg; }
 
+// A turn of `degrees` about `axis`. Most of a pose's angles are zero (a walk
+// swings limbs forward only), and those need no sine.
+glm::quat Turn(float degrees, const glm::vec3& axis) {
+  return degrees == 0.0F ? glm::quat(1.0F, 0.0F, 0.0F, 0.0F) : glm::angleAxis(glm::radians(degrees), axis);
+}
+
+// Roll after pitch; a turn by nothing leaves the other as it is.
+glm::quat Swing(float roll, float pitch) {
+  if (roll == 0.0F) return Turn(pitch, kAcross);
+  if (pitch == 0.0F) return Turn(roll, kFront);
+  return Turn(roll, kFront) * Turn(pitch, kAcross);
+}
+
 BodyClip ClipFor(int animState) {
   switch (static_cast<NpcAnim>(animState)) {
     case NpcAnim::Walk: return BodyClip::Walk;
@@ -36,7 +49,7 @@ BodyClip ClipFor(int animState) {
 void BodyAnimator::AddPart(BodyPart part, Transform& transform, const glm::vec3& joint) {
   Part& slot = parts_[static_cast<std::size_t>(part)];
   slot.transform = &transform;
-  slot.restPosition = transform.localPosition();
+  slot.fromJoint = transform.localPosition() - joint;
   slot.restRotation = transform.localRotation();
   slot.joint = joint;
 }
@@ -99,25 +112,28 @@ void BodyAnimator::LateUpdate() {
 }
 
 void BodyAnimator::Apply(const BodyPose& pose, const glm::quat& fall) const {
-  const glm::quat lean = glm::angleAxis(glm::radians(pose.lean), kAcross);
+  // A turn by nothing is left out: the values are the same, without the work.
+  const glm::quat none(1.0F, 0.0F, 0.0F, 0.0F);
+  const glm::quat lean = Turn(pose.lean, kAcross);
+  const bool leans = lean != none;
+  const bool falls = fall != none;
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     const Part& part = parts_[i];
     if (part.transform == nullptr) continue;
     const auto which = static_cast<BodyPart>(i);
     const float pitch = which == BodyPart::Head ? pose.pitch[i] : -pose.pitch[i];
     const float roll = IsLeft(which) ? -pose.roll[i] : pose.roll[i];
-    const glm::quat swing = roll == 0.0F && pitch == 0.0F
-                                ? glm::quat(1.0F, 0.0F, 0.0F, 0.0F)
-                                : glm::angleAxis(glm::radians(roll), kFront) * glm::angleAxis(glm::radians(pitch), kAcross);
-    glm::vec3 position = part.joint + swing * (part.restPosition - part.joint);
-    glm::quat rotation = swing * part.restRotation;
+    const glm::quat swing = Swing(roll, pitch);
+    const bool swings = swing != none;
+    glm::vec3 position = part.joint + (swings ? swing * part.fromJoint : part.fromJoint);
+    glm::quat rotation = swings ? swing * part.restRotation : part.restRotation;
     if (IsUpper(which)) {
-      position = hips + lean * (position - hips);
-      rotation = lean * rotation;
+      position = hips + (leans ? lean * (position - hips) : position - hips);
+      if (leans) rotation = lean * rotation;
     }
     position.y += pose.bob;
-    part.transform->SetLocalPosition(fall * position);
-    part.transform->SetLocalRotation(fall * rotation);
+    part.transform->SetLocalPosition(falls ? fall * position : position);
+    part.transform->SetLocalRotation(falls ? fall * rotation : rotation);
   }
 }
 

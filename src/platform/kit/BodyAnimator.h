@@ -39,7 +39,7 @@ class BodyAnimator : public Behaviour {
  private:
   struct Part {
     Transform* transform = nullptr;
-    glm::vec3 restPosition{0.0F};
+    glm::vec3 fromJoint{0.0F};  // where it rests, seen from its joint
     glm::quat restRotation{1.0F, 0.0F, 0.0F, 0.0F};
     glm::vec3 joint{0.0F};
   };

@@ -163,7 +163,7 @@ struct PairFilter : btOverlapFilterCallback {
       if (entryA->body == nullptr || entryB->body == nullptr) return false;
       if (!entryA->body->detectKinematicContacts && !entryB->body->detectKinematicContacts) return false;
     }
-    return ignored->count(MakeKey(entryA->collider, entryB->collider)) == 0;
+    return ignored->empty() || ignored->count(MakeKey(entryA->collider, entryB->collider)) == 0;
   }
 };
 

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/kit/Animator.h"
 #include "platform/kit/BodyAnimator.h"
 #include "platform/kit/CharacterHealth.h"
 #include "platform/kit/NpcAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -130,5 +139,58 @@ TEST(BodyAnimator, ADeadBodyFallsOverFromItsFeetAndItsPoseStays) {
   // Its feet stay where it stood.
   EXPECT_LT(glm::length(b.root->transform().position()), 1e-4F);
 }
+
+struct PoseCase {
+  platform::NpcAnim anim;
+  float seconds;
+  bool flinch;  // hit just before: the crossfade into the flinch mixes its roll into the clip's pitch
+};
+
+class BodyAnimatorHitBoxes : public testing::TestWithParam<PoseCase> {};
+
+// The arms turn by pitch only (walk, attack), by roll only (idle, death) or
+// by both (a flinch while walking); the arm's hit box is where it is drawn.
+TEST_P(BodyAnimatorHitBoxes, AnArmsHitBoxFollowsItsPose) {
+  Body b;
+  platform::PhysicsWorld physics;
+  b.t.engine.AddSubsystem(physics);
+  b.root->AddComponent<platform::Rigidbody>().isKinematic = true;
+  auto& arm = b.parts[static_cast<std::size_t>(BodyPart::LeftArm)]->AddComponent<platform::BoxCollider>();
+  arm.size = {0.2F, 0.8F, 0.2F};
+  b.Play(GetParam().anim);
+  b.t.Advance(GetParam().seconds);
+  if (GetParam().flinch) {
+    b.health.ApplyDamage(10.0F, {0, 0, 1}, {}, nullptr, true, false);
+    b.t.Tick(6);
+  }
+  physics.SyncTransforms();
+  const platform::Transform& armAt = b.parts[static_cast<std::size_t>(BodyPart::LeftArm)]->transform();
+  if (GetParam().anim != platform::NpcAnim::Dead) {
+    // Standing, the arm turns by its roll after its pitch (a left arm's both mirrored), then the lean.
+    const platform::BodyPose& pose = b.body.pose();
+    const std::size_t i = static_cast<std::size_t>(BodyPart::LeftArm);
+    const glm::quat expected = glm::angleAxis(glm::radians(pose.lean), glm::vec3(1, 0, 0)) *
+                               glm::angleAxis(glm::radians(-pose.roll[i]), glm::vec3(0, 0, 1)) *
+                               glm::angleAxis(glm::radians(-pose.pitch[i]), glm::vec3(1, 0, 0));
+    EXPECT_GT(std::abs(glm::dot(expected, armAt.localRotation())), 0.99999F);
+  }
+  const glm::vec3 posed = b.At(BodyPart::LeftArm);
+  const glm::vec3 tip = posed + armAt.rotation() * glm::vec3(0.0F, -0.35F, 0.0F);
+  for (const glm::vec3& target : {posed, tip}) {
+    platform::RaycastHit hit;
+    ASSERT_TRUE(platform::Physics::Raycast(target + glm::vec3(0.0F, 0.0F, -3.0F), {0, 0, 1}, hit)) << target.y;
+    EXPECT_EQ(hit.collider, &arm);
+    EXPECT_LT(hit.distance, 3.0F);
+    EXPECT_GT(hit.distance, 2.5F);
+  }
+  b.t.engine.RemoveSubsystem(physics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, BodyAnimatorHitBoxes,
+                         testing::Values(PoseCase{platform::NpcAnim::Walk, 0.4F, false},
+                                         PoseCase{platform::NpcAnim::Attack, 0.4F, false},
+                                         PoseCase{platform::NpcAnim::Idle, 1.0F, false},
+                                         PoseCase{platform::NpcAnim::Dead, 0.3F, false},
+                                         PoseCase{platform::NpcAnim::Walk, 0.4F, true}));
 
 }  // namespace
