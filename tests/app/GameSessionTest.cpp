@@ -44,6 +44,28 @@ std::string Expand(std::string arg, const std::filesystem::path& dir) {
   return arg;
 }
 
+struct SessionEnd {
+  int exitCode = -1;
+  std::string out;  // what the run printed
+};
+
+// Runs the game as `words` (the program name first) would from a shell, with the
+// log in `dir`'s state folder and the navigation mesh in its cache folder.
+SessionEnd RunSession(std::vector<std::string> words, const std::filesystem::path& dir) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+  app::LaunchOptions options;
+  if (app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options)) {
+    ADD_FAILURE() << "the command line was refused";
+    return {};
+  }
+  testing::internal::CaptureStdout();
+  const int exitCode = app::GameSession(options).Run();
+  return {exitCode, testing::internal::GetCapturedStdout()};
+}
+
 TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
   const SessionCase& run = GetParam();
   if (run.where == Where::Window && !platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
@@ -54,18 +76,8 @@ TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
                                     (dir.path() / "settings.toml").string(), "--seed", "1", "--log-level", "warning"};
   if (run.where == Where::Headless) words.emplace_back("--headless");
   for (const std::string& arg : run.args) words.push_back(Expand(arg, dir.path()));
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-
-  // The log goes to the state folder, the navigation mesh to the cache folder; this test's own.
-  setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
-  app::LaunchOptions options;
-  ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
   platform::LogCapture log;
-  testing::internal::CaptureStdout();
-  const int exitCode = app::GameSession(options).Run();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const auto [exitCode, out] = RunSession(words, dir.path());
 
   EXPECT_EQ(exitCode, run.exitCode) << out;
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "state" / "hunt" / "hunt.log"));
@@ -128,17 +140,8 @@ TEST(GameSessionGuns, AShortGunsFileLeavesTheGameOnItsBuiltInGunsAndAutoplayWins
                                       "--settings", (data / "settings.toml").string(), "--data-dir", data.string(),
                                       "--seed", "1", "--log-level", "warning", "--autoplay", "--levels", "1"};
     std::filesystem::remove(dir.path() / "prefs.sqlite3");
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
-    app::LaunchOptions options;
-    ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
     platform::LogCapture log;
-    testing::internal::CaptureStdout();
-    const int exitCode = app::GameSession(options).Run();
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(exitCode, EXIT_SUCCESS) << guns;
+    EXPECT_EQ(RunSession(words, dir.path()).exitCode, EXIT_SUCCESS) << guns;
     EXPECT_EQ(log.Count("using the built-in guns"), 1) << guns;
     EXPECT_FALSE(log.Contains("has no entry in the shop")) << guns;
     EXPECT_TRUE(log.Contains("autoplay: level 1 won")) << guns;
@@ -156,19 +159,10 @@ TEST(GameSessionPrefs, AFinalSaveThatCannotBeWrittenEndsTheRunWithExitCodeOne) {
   const std::filesystem::path script = dir.Write("set.hunt", "set pref int hunt.test.locked 1\nquit\n");
   std::vector<std::string> words = {"hunt", "--headless", "--prefs", prefs.string(), "--settings", settings.string(),
                                     "--script", script.string(), "--log-level", "warning"};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
-  app::LaunchOptions options;
-  ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
-
   testsupport::LockingProcess otherCopy(prefs);
   ASSERT_TRUE(otherCopy.holding());
   platform::LogCapture log;
-  testing::internal::CaptureStdout();
-  const int exitCode = app::GameSession(options).Run();
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(exitCode, EXIT_FAILURE);
+  EXPECT_EQ(RunSession(words, dir.path()).exitCode, EXIT_FAILURE);
   // After the settings' wait, not the default's.
   EXPECT_TRUE(log.Contains("locked by process " + std::to_string(otherCopy.pid()) +
                            " (another copy of the game?) for longer than 50 ms"));
@@ -183,16 +177,8 @@ TEST(GameSessionPrefs, ARunOnAMemoryStoreEndsWithExitCodeOne) {
   const std::filesystem::path settings = dir.Write("settings.toml", "");
   std::vector<std::string> words = {"hunt", "--headless", "--prefs", dir.path().string(), "--settings",
                                     settings.string(), "--script", script.string(), "--log-level", "warning"};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
-  app::LaunchOptions options;
-  ASSERT_FALSE(app::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data(), options));
   platform::LogCapture log;
-  testing::internal::CaptureStdout();
-  const int exitCode = app::GameSession(options).Run();
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(exitCode, EXIT_FAILURE);
+  EXPECT_EQ(RunSession(words, dir.path()).exitCode, EXIT_FAILURE);
   EXPECT_TRUE(log.Contains("it is not a regular file; running on a memory store"));
   EXPECT_TRUE(log.Contains("Quitting with the preference changes kept only in memory"));
 }
