@@ -21,6 +21,8 @@ constexpr float kSkin = 0.02F;
 constexpr int kSlideIterations = 4;
 constexpr float kTiny = 1e-5F;
 constexpr float kEdgeProbe = 0.03F;
+// Room left round the places a move's sweeps pass through.
+constexpr float kReachMargin = 0.05F;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ glm::vec3 CharacterController::Sweep(const glm::vec3& from, const glm::vec3& mot
   PhysicsWorld* world = PhysicsWorld::Current();
   RaycastHit hit;
   if (world == nullptr ||
-      !world->SweepCapsule(from, motion, radius, height, hit, gameObject(), Physics::kDefaultRaycastLayers, bodiesBlock)) {
+      !world->SweepCapsule(from, motion, radius, height, hit, gameObject(), Physics::kDefaultRaycastLayers, bodiesBlock,
+                           groundOnly_)) {
     if (hitOut != nullptr) hitOut->collider = nullptr;
     return from + motion;
   }
@@ -79,6 +82,17 @@ bool CharacterController::MayOverlap(const glm::vec3& start) const {
   return world == nullptr || world->solidRevision() != solidsSeen_;
 }
 
+bool CharacterController::OnlyGroundInReach(PhysicsWorld& world, const glm::vec3& at, const glm::vec3& horizontal,
+                                            float up, float down) const {
+  // Every place the capsule passes through this move: sliding never takes it
+  // farther than the move's length across, and it drops at most a step below
+  // where it started (the snap) and the fall.
+  const float across = glm::length(horizontal) + radius + kReachMargin;
+  const glm::vec3 low(at.x - across, at.y - stepOffset - down - kReachMargin, at.z - across);
+  const glm::vec3 high(at.x + across, at.y + up + std::max(height, 2.0F * radius) + kReachMargin, at.z + across);
+  return world.OnlyGroundIn(low, high);
+}
+
 void CharacterController::Move(const glm::vec3& motion) {
   Transform& transform = this->transform();
   const glm::vec3 start = transform.position();
@@ -95,6 +109,7 @@ void CharacterController::Move(const glm::vec3& motion) {
   // Up by a step (and any upward motion), as far as the space above allows;
   // across, sliding along what is in the way; then down onto the ground.
   const bool stepping = glm::length(horizontal) > kTiny;
+  groundOnly_ = world != nullptr && !bodiesBlock && OnlyGroundInReach(*world, at, horizontal, rise + stepOffset, fall);
   const glm::vec3 raised = Sweep(at, {0.0F, (stepping ? stepOffset : 0.0F) + rise, 0.0F}, nullptr);
   const float lifted = raised.y - at.y - rise;
   glm::vec3 across = Slide(raised, horizontal);
@@ -113,6 +128,7 @@ void CharacterController::Move(const glm::vec3& motion) {
     // Nothing within a step below: leave the snap out and fall only as asked.
     landed = across - glm::vec3(0.0F, std::max(0.0F, lifted) + fall, 0.0F);
   }
+  groundOnly_ = false;
   transform.SetPosition(landed);
   moved_ = true;
   endedAt_ = transform.position();

@@ -16,6 +16,8 @@
 
 namespace platform {
 
+class PhysicsWorld;
+
 class CharacterController : public Component {
  public:
   float radius = 0.4F;
@@ -44,8 +46,12 @@ class CharacterController : public Component {
   // Whether it may overlap something it did not move into: it was moved by
   // someone else, or solid colliders changed, since its last move.
   bool MayOverlap(const glm::vec3& start) const;
+  // Whether nothing but the ground lies anywhere this move's sweeps can reach.
+  bool OnlyGroundInReach(PhysicsWorld& world, const glm::vec3& at, const glm::vec3& horizontal, float up,
+                         float down) const;
 
   bool grounded_ = false;
+  bool groundOnly_ = false;  // during a move: its sweeps need test the ground alone
   bool moved_ = false;
   glm::vec3 endedAt_{0.0F};
   std::uint64_t solidsSeen_ = 0;

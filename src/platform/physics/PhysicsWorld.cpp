@@ -937,8 +937,8 @@ struct PropSweep : btDbvt::ICollide {
   }
 };
 
-void SweepProps(const btDbvt& props, btNodeStack& stack, const btConvexShape& shape, const btTransform& from,
-                const btTransform& to, btCollisionWorld::ConvexResultCallback& callback) {
+// The box `shape` passes through from `from` to `to`.
+btDbvtVolume SweptBox(const btConvexShape& shape, const btTransform& from, const btTransform& to) {
   btVector3 low;
   btVector3 high;
   btVector3 lowTo;
@@ -947,18 +947,61 @@ void SweepProps(const btDbvt& props, btNodeStack& stack, const btConvexShape& sh
   shape.getAabb(to, lowTo, highTo);
   low.setMin(lowTo);
   high.setMax(highTo);
+  return btDbvtVolume::FromMM(low, high);
+}
+
+void SweepProps(const btDbvt& props, btNodeStack& stack, const btConvexShape& shape, const btTransform& from,
+                const btTransform& to, btCollisionWorld::ConvexResultCallback& callback) {
   PropSweep sweep;
   sweep.shape = &shape;
   sweep.from = &from;
   sweep.to = &to;
   sweep.callback = &callback;
-  props.collideTVNoStackAlloc(props.m_root, btDbvtVolume::FromMM(low, high), stack, sweep);
+  props.collideTVNoStackAlloc(props.m_root, SweptBox(shape, from, to), stack, sweep);
 }
+
+// Sweeps `shape` against the terrains alone, as SweepProps would when no other prop is near.
+void SweepGround(const std::vector<ColliderEntry*>& terrains, const btConvexShape& shape, const btTransform& from,
+                 const btTransform& to, btCollisionWorld::ConvexResultCallback& callback) {
+  const btDbvtVolume swept = SweptBox(shape, from, to);
+  PropSweep sweep;
+  sweep.shape = &shape;
+  sweep.from = &from;
+  sweep.to = &to;
+  sweep.callback = &callback;
+  for (const ColliderEntry* terrain : terrains) {
+    // A terrain on a body is no prop: the full sweep leaves it out too.
+    if (terrain->propLeaf != nullptr && Intersect(terrain->propLeaf->volume, swept)) sweep.Process(terrain->propLeaf);
+  }
+}
+
+// Whether a prop that is not a terrain meets the box.
+struct OtherThanGround : btDbvt::ICollide {
+  bool found = false;
+  void Process(const btDbvtNode* leaf) override {
+    if (static_cast<const ColliderEntry*>(leaf->data)->collider->shape() != ColliderShape::Terrain) found = true;
+  }
+};
 
 }  // namespace
 
+bool PhysicsWorld::OnlyGroundIn(const glm::vec3& low, const glm::vec3& high) {
+  if (impl_->shapesPending) {
+    impl_->RefreshShapes();
+    impl_->SyncTransforms();
+  }
+  // With two terrains the order they are tried in could matter; the full sweep settles that.
+  if (impl_->terrains.size() > 1) return false;
+  if (impl_->props.m_root == nullptr) return true;
+  OtherThanGround other;
+  impl_->props.collideTVNoStackAlloc(impl_->props.m_root, btDbvtVolume::FromMM(ToBt(low), ToBt(high)), impl_->propStack,
+                                     other);
+  return !other.found;
+}
+
 bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height,
-                                RaycastHit& hit, const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock) {
+                                RaycastHit& hit, const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock,
+                                bool groundOnly) {
   const float length = glm::length(motion);
   if (length < 1e-6F || !(radius > 0.0F)) return false;
   if (impl_->shapesPending) {
@@ -999,6 +1042,8 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
   nearest.radius = radius;
   if (bodiesBlock) {
     impl_->world.convexSweepTest(&capsule.shape, from, to, nearest, 0.0F);
+  } else if (groundOnly) {
+    SweepGround(impl_->terrains, capsule.shape, from, to, nearest);
   } else {
     SweepProps(impl_->props, impl_->propStack, capsule.shape, from, to, nearest);
   }

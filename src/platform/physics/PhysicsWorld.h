@@ -47,8 +47,14 @@ class PhysicsWorld : public EngineSubsystem {
   // how far it gets; what it moves away from does not count). Depenetrate
   // returns the nearest place, from `feet`, where it overlaps none. Without
   // `bodiesBlock` the colliders of rigid bodies do not count.
+  // `groundOnly`: the caller found with OnlyGroundIn that nothing but the
+  // ground lies in the box the sweep goes through (only without `bodiesBlock`).
   bool SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, float radius, float height, RaycastHit& hit,
-                    const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock = true);
+                    const GameObject& ignoreRoot, unsigned layerMask, bool bodiesBlock = true, bool groundOnly = false);
+  // True when no solid collider without a body, apart from the one terrain,
+  // meets the box from `low` to `high`: a walker's sweeps in it need test the
+  // ground alone.
+  bool OnlyGroundIn(const glm::vec3& low, const glm::vec3& high);
   glm::vec3 Depenetrate(const glm::vec3& feet, float radius, float height, const GameObject& ignoreRoot,
                         unsigned layerMask, bool bodiesBlock = true);
   // Changes whenever a solid collider without a body joins or moves: until it

@@ -613,7 +613,11 @@ TEST(CharacterController, AStandingWalkerIsPushedOutOfAPropMovedOntoIt) {
   EXPECT_TRUE(walk.Drive({0, 0, 0}, 1, &post));
 }
 
-TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
+// Without bodies in its way a walker on open ground tests its sweeps against
+// the ground alone; a wall put in its path later must still stop it.
+class WalkerOnASlope : public testing::TestWithParam<bool> {};
+
+TEST_P(WalkerOnASlope, WalksUpItAndStandsOnItButIsStoppedByAWall) {
   World w;
   platform::GameObject& ground = *platform::GameObject::Create("Ground");
   ground.transform().SetPosition({-50, 0, -50});
@@ -628,6 +632,7 @@ TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
   platform::GameObject& walker = *platform::GameObject::Create("Walker");
   walker.transform().SetPosition({0, terrain.HeightAt(0, 0), 0});
   auto& controller = walker.AddComponent<platform::CharacterController>();
+  controller.bodiesBlock = GetParam();
   for (int frame = 0; frame < 60; ++frame) {
     controller.SimpleMove({0, 0, 5});
     w.t.Tick(1);
@@ -645,6 +650,8 @@ TEST(CharacterController, WalksUpASlopeAndStandsOnItButIsStoppedByAWall) {
   }
   EXPECT_LT(walker.transform().position().z, at.z + 3.0F - 0.5F);
 }
+
+INSTANTIATE_TEST_SUITE_P(BodiesBlock, WalkerOnASlope, testing::Bool());
 
 }  // namespace
 
