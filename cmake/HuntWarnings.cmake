@@ -25,7 +25,8 @@ elseif(HUNT_SANITIZE STREQUAL "thread")
   target_compile_options(hunt_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(hunt_flags INTERFACE -fsanitize=thread)
 elseif(HUNT_SANITIZE STREQUAL "fuzz")
-  # Coverage for libFuzzer in every library; the fuzz targets link the fuzzer itself.
+  # As address, with coverage for libFuzzer in every target: the game and the
+  # test programs run as they do under address, the fuzz targets link the fuzzer.
   target_compile_options(hunt_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined ${HUNT_UBSAN_OFF}
                                               -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hunt_flags INTERFACE -fsanitize=address,undefined)
