@@ -14,10 +14,10 @@
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
 #include "platform/core/LogCapture.h"
-#include "platform/render/gl/GlWindow.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/LockingProcess.h"
 #include "support/TempDir.h"
+#include "support/WindowDisplay.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ SessionEnd RunSession(std::vector<std::string> words, const std::filesystem::pat
 
 TEST_P(GameSessionTest, RunsWhatTheCommandLineAsks) {
   const SessionCase& run = GetParam();
-  if (run.where == Where::Window && !platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  if (run.where == Where::Window && !testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   testsupport::TempDir dir("hunt-session");
   dir.Write("window.hunt", "frames 2\nwindow size 800 600\nframes 2\nexpect window size 800 600\nquit\n");
   dir.Write("settings.toml", "");

@@ -21,6 +21,7 @@
 #include "platform/render/gl/GlWindow.h"
 #include "platform/render/gl/GlWorldRenderer.h"
 #include "support/TestEngine.h"
+#include "support/WindowDisplay.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ platform::Camera& Eye() {
 }
 
 TEST(WindowWorldDraw, LeavesOutWhatIsWhollyOutsideTheViewAndDrawsWhatIsPartlyInside) {
-  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   Window w;
   ASSERT_TRUE(w.Open());
   platform::Camera& camera = Eye();
@@ -99,7 +100,7 @@ struct BoxScale {
 class WindowWorldDrawInsideABox : public ::testing::TestWithParam<BoxScale> {};
 
 TEST_P(WindowWorldDrawInsideABox, FacesTurnedAwayAreLeftOut) {
-  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   Window w;
   ASSERT_TRUE(w.Open());
   platform::Camera& camera = Eye();
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, WindowWorldDrawInsideABox,
                          [](const ::testing::TestParamInfo<BoxScale>& shown) { return std::string(shown.param.name); });
 
 TEST(WindowWorldDraw, ATerrainsPatchesOutOfViewAreLeftOutAndTheGroundInViewIsDrawn) {
-  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   Window w;
   ASSERT_TRUE(w.Open());
   platform::Camera& camera = Eye();
@@ -145,7 +146,7 @@ TEST(WindowWorldDraw, ATerrainsPatchesOutOfViewAreLeftOutAndTheGroundInViewIsDra
 }
 
 TEST(WindowWorldDraw, TheSkyFillsAboveTheHorizonAndTheHorizonColourBelowIt) {
-  if (!platform::GlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   Window w;
   ASSERT_TRUE(w.Open());
   platform::Camera& camera = Eye();
