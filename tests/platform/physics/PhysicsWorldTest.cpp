@@ -42,9 +42,18 @@ class Listener : public platform::Component {
 };
 
 // Counts the physics steps, so a test knows how many events to expect.
+// Counts the engine's fixed steps from its making to its end.
 struct StepCounter : platform::EngineSubsystem {
-  int steps = 0;
+  explicit StepCounter(platform::Engine& engine) : engine_(engine) { engine_.AddSubsystem(*this); }
+  ~StepCounter() override { engine_.RemoveSubsystem(*this); }
+  StepCounter(const StepCounter&) = delete;
+  StepCounter& operator=(const StepCounter&) = delete;
   void FixedStep(float /*seconds*/) override { ++steps; }
+
+  int steps = 0;
+
+ private:
+  platform::Engine& engine_;
 };
 
 // A kinematic character: a body on the root, its colliders on child parts.
@@ -155,8 +164,7 @@ TEST(PhysicsWorld, TriggerReportsEnterStayAndExitAsABodyPassesThrough) {
 
 TEST(PhysicsWorld, AStayHandlerHearsEveryStepWhileNeighboursWithoutOneAreSkipped) {
   World w;
-  StepCounter counter;
-  w.t.engine.AddSubsystem(counter);
+  StepCounter counter(w.t.engine);
   auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
   zone.isTrigger = true;
   // A component that handles nothing sits before the listener on the same object.
@@ -166,7 +174,6 @@ TEST(PhysicsWorld, AStayHandlerHearsEveryStepWhileNeighboursWithoutOneAreSkipped
   walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
   walker.AddComponent<platform::Rigidbody>().isKinematic = true;
   w.t.Tick(120);
-  w.t.engine.RemoveSubsystem(counter);
   ASSERT_GT(counter.steps, 50);
   EXPECT_EQ(ears.events, (std::vector<std::string>{"enter Walker"}));
   // The first step enters; every later one stays.
@@ -183,11 +190,9 @@ TEST(PhysicsWorld, AStayHandlerAddedWhileAPairTouchesHearsEveryLaterStep) {
   walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
   walker.AddComponent<platform::Rigidbody>().isKinematic = true;
   w.t.Tick(10);
-  StepCounter counter;
-  w.t.engine.AddSubsystem(counter);
+  StepCounter counter(w.t.engine);
   auto& ears = zone.gameObject().AddComponent<Listener>();
   w.t.Tick(30);
-  w.t.engine.RemoveSubsystem(counter);
   ASSERT_GT(counter.steps, 20);
   EXPECT_TRUE(ears.events.empty());
   EXPECT_EQ(ears.stays, counter.steps);
@@ -311,8 +316,7 @@ TEST(PhysicsWorld, APropMovedThroughAParentStillStopsABodyWhereItNowIs) {
 // the part stays while only that box reaches out, and leaves with its shape.
 TEST(PhysicsWorld, APartInATurnedZoneStaysUntilItsShapeLeaves) {
   World w;
-  StepCounter counter;
-  w.t.engine.AddSubsystem(counter);
+  StepCounter counter(w.t.engine);
   // A square turned 45 degrees: its corner on the x axis is 3 * sqrt(2), about 4.24, out.
   auto& zone = World::Box("Zone", {0, 1, 0}, glm::vec3(6.0F));
   zone.isTrigger = true;
@@ -337,7 +341,6 @@ TEST(PhysicsWorld, APartInATurnedZoneStaysUntilItsShapeLeaves) {
     EXPECT_EQ(ears.events, (std::vector<std::string>{"exit Zone"})) << x;
     leftAt = x;
   }
-  w.t.engine.RemoveSubsystem(counter);
   // Heard at the next step after it crossed, which may be a frame later.
   EXPECT_GT(leftAt - 0.4F, 3.0F * std::sqrt(2.0F));
   EXPECT_LT(leftAt - 0.4F, 3.0F * std::sqrt(2.0F) + 0.25F);
