@@ -99,14 +99,20 @@ void BuildFreeCash(platform::GameObject& panel, platform::GameObject& controls) 
   UiBuilder::Button(confirm, "ViewAdButton", UiBuilder::At({0.5F, 0.0F}, {-160, 60}, {280, 80}), "Watch", [ref] {
     if (ref) ref->btnViewAdd();
   });
+  // Beside Watch on the question; alone, and so in the middle, on the two answers.
+  const auto close = [ref](platform::GameObject& box, float x) {
+    UiBuilder::Button(box, "CloseButton", UiBuilder::At({0.5F, 0.0F}, {x, 60}, {280, 80}), "Close", [ref] {
+      if (ref) ref->btnClosePopup();
+    });
+  };
+  close(confirm, 160);
   auto& notAvailable = UiBuilder::Panel(freeCash, "NotAvailable", place, UiTheme::Role::Box).gameObject();
   UiBuilder::Label(notAvailable, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 80}),
                    "No video available right now.", 30);
+  close(notAvailable, 0);
   auto& reward = UiBuilder::Panel(freeCash, "GetReward", place, UiTheme::Role::Box).gameObject();
   UiBuilder::Label(reward, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 80}), "Cash added!", 30);
-  UiBuilder::Button(freeCash, "CloseButton", UiBuilder::At({0.5F, 0.5F}, {160, -110}, {280, 80}), "Close", [ref] {
-    if (ref) ref->btnClosePopup();
-  });
+  close(reward, 0);
   component.popupViewAddsConfirmation = &confirm;
   component.popupRewardNotAvailble = &notAvailable;
   component.popupGetReward = &reward;

@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "ads/Game_adsHandler.h"
 #include "hunting/WeaponSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +27,13 @@
 #include "support/TestEngine.h"
 
 namespace {
+
+// A rewarded video always ready, whose reward comes as soon as it is shown.
+class InstantRewardAds : public game::Game_adsHandler {
+ public:
+  bool IsRewardedAdReady() override { return true; }
+  void ShowRewardedVideo(RewardUserDelegate reward) override { reward(); }
+};
 
 class MainMenuSceneTest : public ::testing::Test {
  protected:
@@ -251,6 +259,40 @@ TEST_F(MainMenuSceneTest, ContinueOnAFirstRunSeedsItSoTheShopLaterKeepsTheProgre
   ASSERT_TRUE(Active("Canvas/GunSelection"));
   EXPECT_EQ(game::PrefsManager::getTotalCash(), 10500);
   EXPECT_EQ(game::PrefsManager::getCurrentLevel(), 2);
+}
+
+// After the answer the Close button stands alone under it, so it sits in the middle of the box.
+TEST_F(MainMenuSceneTest, TheFreeCashAnswersCentreTheirLoneCloseButton) {
+  struct Answer {
+    const char* box;
+    bool videoReady;
+  };
+  for (const Answer answer : {Answer{"GetReward", true}, Answer{"NotAvailable", false}}) {
+    SCOPED_TRACE(answer.box);
+    if (answer.videoReady) platform::GameObject::Create("Ads")->AddComponent<InstantRewardAds>();
+    ASSERT_TRUE(Click("Canvas/MainMenu/PlayButton"));
+    ASSERT_TRUE(Click("Canvas/GunSelection/Controls/FreeCashButton"));
+    ASSERT_TRUE(Click("Canvas/GunSelection/FreeCash/Confirmation/ViewAdButton"));
+    ASSERT_TRUE(Active(std::string("Canvas/GunSelection/FreeCash/") + answer.box));
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 600)}) {
+      const platform::UiRect* box = nullptr;
+      const platform::UiRect* close = nullptr;
+      const auto elements = platform::UiLayout(screen).Collect();
+      for (const auto& element : elements) {
+        if (element.object->name() == answer.box) box = &element.rect;
+        if (element.object->name() == "CloseButton") close = &element.rect;
+      }
+      ASSERT_NE(box, nullptr);
+      ASSERT_NE(close, nullptr);
+      EXPECT_NEAR(close->center().x, box->center().x, 1.0F) << screen.x << "x" << screen.y;
+      EXPECT_GT(close->min.y, box->center().y) << "below the message";
+      EXPECT_LT(close->max.y, box->max.y) << "inside the box";
+    }
+    ASSERT_TRUE(Click(std::string("Canvas/GunSelection/FreeCash/") + answer.box + "/CloseButton"));
+    EXPECT_FALSE(Active("Canvas/GunSelection/FreeCash"));
+    t.OpenGameScene(1);
+    t.Tick();
+  }
 }
 
 }  // namespace
