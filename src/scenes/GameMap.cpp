@@ -93,7 +93,8 @@ float Roll(std::mt19937& rng, float low, float high) { return platform::UniformD
 bool InOpenMiddle(float x, float z) { return std::abs(x) < 60.0F && std::abs(z) < 60.0F; }
 
 // Unseen walls along the map's edges, so no one walks past its hills and falls off the world. They
-// stand outside the map's root: the navigation mesh has nothing to learn from them.
+// stand outside the map's root: the navigation mesh has nothing to learn from them. Shots and
+// sight pass through: nothing there for a bullet to strike.
 void Rim() {
   constexpr float kThickness = 2.0F;
   constexpr float kHeight = 100.0F;
@@ -111,7 +112,11 @@ void Rim() {
       {"East", {kHalf, middle, 0.0F}, alongZ},
       {"West", {-kHalf, middle, 0.0F}, alongZ},
   };
-  for (const auto& wall : walls) Solid(rim, wall.name, wall.at).AddComponent<platform::BoxCollider>().size = wall.size;
+  for (const auto& wall : walls) {
+    auto& box = Solid(rim, wall.name, wall.at).AddComponent<platform::BoxCollider>();
+    box.size = wall.size;
+    box.layer = platform::Collider::kWalkersOnlyLayer;
+  }
 }
 
 }  // namespace

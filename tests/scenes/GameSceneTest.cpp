@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
+
 #include "levels/GamePenals_controler.h"
 #include "levels/Level_managerss.h"
 #include "platform/core/GameObject.h"
@@ -134,6 +138,34 @@ TEST(GameScene, ThePlayerCannotRunOffTheMap) {
     EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), half - 1.0F);
     EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), half - 10.0F);  // it did reach the rim
     EXPECT_NEAR(at.y, scenes::GameMap::HeightAt(at.x, at.z), 2.0F);
+  }
+}
+
+// The rim's walls only keep walkers on the map: a shot past the hills flies on and strikes nothing.
+TEST(GameScene, ShotsPassThroughTheWallsAtTheMapsRim) {
+  GameScene scene(0, 1);  // the rifle: it reaches past the rim from where the player stands
+  game::GamePenals_controler::Instence()->OnCLickLevelStart();
+  auto* player = scene.t.engine.FindPath("Player")->GetComponent<platform::PlayerController>();
+  platform::WeaponRack& rack = *player->weapons();
+  const float half = scenes::GameMap::kSize * 0.5F;
+  const platform::GameObject* rim = scene.t.engine.FindPath("MapRim");
+  ASSERT_NE(rim, nullptr);
+  for (const float yaw : {0.0F, 90.0F, 180.0F, 270.0F}) {
+    SCOPED_TRACE(yaw);
+    // Just inside the rim, looking at it over the hills.
+    const float rad = glm::radians(yaw);
+    const glm::vec2 toRim(std::sin(rad), std::cos(rad));
+    const glm::vec2 at = toRim * (half - 20.0F);
+    player->transform().SetPosition({at.x, scenes::GameMap::HeightAt(at.x, at.y) + 0.1F, at.y});
+    player->SetLook(yaw, 25.0F);
+    scene.t.Tick(60);
+    const glm::vec3 ahead = rack.transform().forward();
+    ASSERT_GT(glm::dot(glm::vec2(ahead.x, ahead.z), toRim), 0.8F) << "looks at the rim";
+    ASSERT_TRUE(rack.Fire());
+    if (rack.lastShotHit()) {
+      platform::GameObject& struck = rack.lastHit().collider->gameObject();
+      EXPECT_NE(&struck.transform().root().gameObject(), rim) << "struck the rim's " << struck.name();
+    }
   }
 }
 

@@ -32,7 +32,7 @@ glm::vec3 CharacterController::Sweep(const glm::vec3& from, const glm::vec3& mot
   PhysicsWorld* world = PhysicsWorld::Current();
   RaycastHit hit;
   if (world == nullptr ||
-      !world->SweepCapsule(from, motion, radius, height, hit, gameObject(), Physics::kDefaultRaycastLayers, bodiesBlock,
+      !world->SweepCapsule(from, motion, radius, height, hit, gameObject(), Physics::kWalkerLayers, bodiesBlock,
                            groundOnly_)) {
     if (hitOut != nullptr) hitOut->collider = nullptr;
     return from + motion;
@@ -99,7 +99,7 @@ void CharacterController::Move(const glm::vec3& motion) {
   PhysicsWorld* world = PhysicsWorld::Current();
   glm::vec3 at = start;
   if (world != nullptr && MayOverlap(start)) {
-    at = world->Depenetrate(start, radius, height, gameObject(), Physics::kDefaultRaycastLayers, bodiesBlock);
+    at = world->Depenetrate(start, radius, height, gameObject(), Physics::kWalkerLayers, bodiesBlock);
   }
   const glm::vec3 horizontal(motion.x, 0.0F, motion.z);
   const float rise = std::max(0.0F, motion.y);

@@ -20,6 +20,8 @@ class Collider : public Behaviour {
   // Layer the raycast mask tests; kIgnoreRaycastLayer is skipped by default masks.
   static constexpr int kDefaultLayer = 0;
   static constexpr int kIgnoreRaycastLayer = 2;
+  // Stops walkers and nothing else: rays (shots, sight, reach) pass through it.
+  static constexpr int kWalkersOnlyLayer = 3;
 
   ~Collider() override;
 

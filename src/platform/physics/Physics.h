@@ -16,8 +16,10 @@ class Physics {
  public:
   Physics() = delete;
 
-  // Layers a default mask includes: all but Collider::kIgnoreRaycastLayer.
-  static constexpr unsigned kDefaultRaycastLayers = ~(1U << 2U);
+  // Layers a default mask includes: all but Collider::kIgnoreRaycastLayer and kWalkersOnlyLayer.
+  static constexpr unsigned kDefaultRaycastLayers = ~((1U << 2U) | (1U << 3U));
+  // Layers that stop a walker: all but Collider::kIgnoreRaycastLayer.
+  static constexpr unsigned kWalkerLayers = ~(1U << 2U);
 
   // Rays: the nearest non-trigger collider on a layer of `layerMask` within
   // `maxDistance` along `direction` (normalised inside). Triggers count only when asked.
