@@ -1,16 +1,18 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 namespace {
 
-// Cameras between OnEnable and OnDisable, oldest first.
+// Cameras between OnEnable and OnDisable, oldest first. Every camera the player could be shown is
+// here: one built in a batch still open joins when the batch wakes it, as its OnEnable runs.
 std::vector<Camera*>& EnabledCameras() {
   static std::vector<Camera*> cameras;
   return cameras;
@@ -27,27 +29,23 @@ bool Better(const Camera& a, const Camera& b) {
   return a.depth > b.depth || (a.depth == b.depth && Main(a) && !Main(b));
 }
 
-Camera* WalkForMain() {
-  Camera* found = nullptr;
-  Object::VisitLoadedComponents(false, [&found](Component& component) {
-    auto* camera = dynamic_cast<Camera*>(&component);
-    if (camera == nullptr || !camera->isActiveAndEnabled() || !Main(*camera)) return false;
-    found = camera;
-    return true;
-  });
-  return found;
+template <typename Owned, typename T>
+std::ptrdiff_t PlaceIn(const std::vector<std::unique_ptr<Owned>>& list, const T* item) {
+  const auto found = std::find_if(list.begin(), list.end(), [item](const auto& owned) { return owned.get() == item; });
+  return found - list.begin();
 }
 
-// Among equals the walk's order decides, so it is kept for those.
-Camera* WalkForView() {
-  Camera* best = nullptr;
-  Object::VisitLoadedComponents(false, [&best](Component& component) {
-    auto* camera = dynamic_cast<Camera*>(&component);
-    if (camera == nullptr || !camera->isActiveAndEnabled()) return false;
-    if (best == nullptr || Better(*camera, *best)) best = camera;
-    return false;
-  });
-  return best;
+// Load order, as a walk over the loaded components meets them: the open scene before the
+// persistent one, then the object's place in its scene, then the component's on its object.
+// Only ties need it, so the searches stay off the common path.
+bool LoadedBefore(const Camera& a, const Camera& b) {
+  const GameObject& objectA = a.gameObject();
+  const GameObject& objectB = b.gameObject();
+  const Scene& sceneA = objectA.scene();
+  if (&sceneA != &objectB.scene()) return &sceneA == &Engine::Current().activeScene();
+  if (&objectA != &objectB) return PlaceIn(sceneA.objects(), &objectA) < PlaceIn(sceneA.objects(), &objectB);
+  return PlaceIn(objectA.components(), static_cast<const Component*>(&a)) <
+         PlaceIn(objectA.components(), static_cast<const Component*>(&b));
 }
 
 }  // namespace
@@ -62,25 +60,20 @@ Camera* Camera::main() {
   Camera* found = nullptr;
   for (Camera* camera : EnabledCameras()) {
     if (!Shown(*camera) || !Main(*camera)) continue;
-    if (found != nullptr) return WalkForMain();  // which comes first is the walk's to say
-    found = camera;
+    if (found == nullptr || LoadedBefore(*camera, *found)) found = camera;
   }
-  return found != nullptr ? found : WalkForMain();
+  return found;
 }
 
 Camera* Camera::View() {
   Camera* best = nullptr;
-  bool tied = false;
   for (Camera* camera : EnabledCameras()) {
     if (!Shown(*camera)) continue;
-    if (best == nullptr || Better(*camera, *best)) {
+    if (best == nullptr || Better(*camera, *best) || (!Better(*best, *camera) && LoadedBefore(*camera, *best))) {
       best = camera;
-      tied = false;
-    } else if (!Better(*best, *camera)) {
-      tied = true;
     }
   }
-  return best != nullptr && !tied ? best : WalkForView();
+  return best;
 }
 
 }  // namespace platform

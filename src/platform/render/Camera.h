@@ -2,8 +2,8 @@
 // A viewpoint for the renderer. Camera::main() is the first enabled camera on
 // an active object tagged "MainCamera" (the player's view); Camera::View() is
 // the one the window shows: the highest depth, a "MainCamera" first among equals.
-// Both are asked every frame, so the enabled cameras are kept in a list and the
-// walk over every loaded component is left for the cases the list cannot settle.
+// Both are asked every frame, so they read a list of the enabled cameras (a
+// camera joins it in OnEnable), never a walk over every loaded component.
 
 #include <glm/vec4.hpp>
 

@@ -90,6 +90,12 @@ TEST(Camera, ViewAndMainAreWhatTheLoadOrderGives) {
          high.SetActive(true);
        },
        "B", "A"},
+      {"a tie goes to the open scene's camera before a persistent one",
+       [] {
+         platform::Object::DontDestroyOnLoad(&CameraOn("A", 0, "MainCamera").gameObject());
+         CameraOn("B", 0, "MainCamera");
+       },
+       "B", "B"},
   };
   for (const Arrangement& arrangement : arrangements) {
     SCOPED_TRACE(arrangement.what);
@@ -107,6 +113,28 @@ TEST(Camera, ADestroyedCameraIsGoneOnceTheFrameEnds) {
   GameObject::Destroy(&high.gameObject());
   t.Tick();
   EXPECT_EQ(NameOf(Camera::View()), "Low");
+}
+
+TEST(Camera, ATieOnOneObjectGoesToTheCameraAddedFirst) {
+  testsupport::TestEngine t;
+  Camera& first = CameraOn("A", 0, "MainCamera");
+  first.SetEnabled(false);
+  first.gameObject().AddComponent<Camera>();
+  first.SetEnabled(true);
+  EXPECT_EQ(Camera::View(), &first);
+  EXPECT_EQ(Camera::main(), &first);
+}
+
+// A camera built in a batch is set up when the batch wakes it, and only then can it be the view.
+TEST(Camera, ACameraBuiltInABatchIsSeenOnceTheBatchWakesIt) {
+  testsupport::TestEngine t;
+  t.engine.BeginBuild();
+  Camera& built = CameraOn("Built", 0, "MainCamera");
+  EXPECT_EQ(Camera::View(), nullptr);
+  EXPECT_EQ(Camera::main(), nullptr);
+  t.engine.EndBuild();
+  EXPECT_EQ(Camera::View(), &built);
+  EXPECT_EQ(Camera::main(), &built);
 }
 
 }  // namespace
