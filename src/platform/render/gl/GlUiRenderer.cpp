@@ -210,6 +210,7 @@ void GlUiRenderer::Begin(glm::vec2 screenSize) {
   screen_ = screenSize;
   runs_.clear();
   batcher_.Clear();
+  clearColor_.reset();
 }
 
 void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
@@ -254,6 +255,14 @@ void GlUiRenderer::Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm
   if (shown.max.x <= shown.min.x || shown.max.y <= shown.min.y) return;
   // An opaque flat quad covers what is under it: no blending, so nothing under it is read.
   if (pass == Pass::Flat && color.a >= 1.0F) pass = Pass::Opaque;
+  // One over the whole screen hides all before it: a clear does the same without a shader.
+  if (pass == Pass::Opaque && shown.min.x <= 0.0F && shown.min.y <= 0.0F && shown.max.x >= screen_.x &&
+      shown.max.y >= screen_.y) {
+    runs_.clear();
+    batcher_.Clear();
+    clearColor_ = color;
+    return;
+  }
   const std::size_t run = batcher_.Place({static_cast<int>(pass), picture}, shown);
   if (run == runs_.size()) runs_.emplace_back();
   const glm::vec2 centre = whole.center();
@@ -373,6 +382,10 @@ void GlUiRenderer::End() {
   ForgetUnusedSprites();
   vertices_.clear();
   for (const Run& run : runs_) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  if (clearColor_) {
+    glClearColor(clearColor_->r, clearColor_->g, clearColor_->b, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (vertices_.empty() || !pictureShader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -5,13 +5,14 @@
 // pixel gets only the shader work it needs: a rectangle's middle is one flat
 // colour, only the band its rounded corners and border reach is shaped, text
 // reads only the font and pictures their texture, and opaque flat quads are
-// not blended. The game's own pictures share one atlas, and quads are batched
-// as far as painting in order allows, so a frame is a few draw calls. Needs a
-// current GL context.
+// not blended; one over the whole screen is a clear. The game's own pictures
+// share one atlas, and quads are batched as far as painting in order allows,
+// so a frame is a few draw calls. Needs a current GL context.
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -115,6 +116,7 @@ class GlUiRenderer {
   glm::vec2 uploadedScreen_{0.0F};  // the screen size the shaders were last given
   std::vector<Vertex> vertices_;  // the frame's runs one after another, as uploaded
   std::vector<Run> runs_;
+  std::optional<glm::vec4> clearColor_;  // an opaque quad over the whole screen, drawn as a clear
   UiBatcher batcher_;
   std::unordered_map<const Sprite*, SpriteTexture> spriteTextures_;  // sprites made from pixels
   std::map<std::string, ArtCell, std::less<>> artCells_;             // the game's art by name
