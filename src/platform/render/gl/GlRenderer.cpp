@@ -35,8 +35,16 @@ UiRect Around(glm::vec2 centre, float radius) { return {centre - radius, centre 
 bool GlRenderer::Init(const std::filesystem::path& fontFile) {
   const bool ok = world_.Init() && ui_.Init(fontFile);
   if (!ok) Debug::LogError("The renderer could not set up its shaders; the window stays blank");
-  ReleaseShaderCompiler();
   return ok;
+}
+
+// The world's shaders, the last to be built, come with the first frame that shows a world.
+bool GlRenderer::WorldShadersReady() {
+  if (worldShaders_) return *worldShaders_;
+  worldShaders_ = world_.BuildShaders();
+  if (!*worldShaders_) Debug::LogError("The world's shaders did not build; the world is not drawn");
+  ReleaseShaderCompiler();
+  return *worldShaders_;
 }
 
 // Every shader is built by now; the driver may drop what it keeps for compiling more
@@ -60,7 +68,7 @@ void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer
   const bool adCoversAll = shown && shown->fullScreen.has_value();
   const Camera* camera = adCoversAll ? nullptr : viewCamera;
   worldSize_ = {0, 0};
-  if (camera != nullptr) {
+  if (camera != nullptr && WorldShadersReady()) {
     DrawWorld(*camera, size);
   } else {
     glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
