@@ -26,6 +26,7 @@
 #include "platform/input/SdlInput.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/gl/FontBake.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/render/gl/GlWorldRenderer.h"
@@ -107,9 +108,11 @@ bool DesktopRunner::Open() {
   window.fullscreen = settings_.fullscreen;
   window.vsync = settings_.vsync;
   window.api = options_.glApi;
+  // The font bakes on its own thread while the window and its context open.
+  platform::FontBake font(options_.dataDir / platform::FontAtlas::kFontFile);
   if (!parts_->window.Open(window)) return false;
   drawNothing_ = DrawNothingAsked();
-  parts_->renderer.Init(options_.dataDir / platform::FontAtlas::kFontFile);
+  parts_->renderer.Init(font.Take());
   parts_->audio.Open();
   parts_->audio.SetRecipes(options_.sounds);
   ApplyPlayerSettings();

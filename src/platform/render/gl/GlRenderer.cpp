@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -33,7 +34,13 @@ UiRect Around(glm::vec2 centre, float radius) { return {centre - radius, centre 
 }  // namespace
 
 bool GlRenderer::Init(const std::filesystem::path& fontFile) {
-  const bool ok = world_.Init() && ui_.Init(fontFile);
+  FontAtlas font;
+  font.Load(fontFile);
+  return Init(std::move(font));
+}
+
+bool GlRenderer::Init(FontAtlas font) {
+  const bool ok = world_.Init() && ui_.Init(std::move(font));
   if (!ok) Debug::LogError("The renderer could not set up its shaders; the window stays blank");
   return ok;
 }

@@ -29,6 +29,8 @@ class GlRenderer {
   // The UI's shaders, buffers and the font; false (with a log line) when GL could not provide them.
   // The world's shaders are built by the first frame that shows a world.
   bool Init(const std::filesystem::path& fontFile);
+  // The same with a font already baked (see FontBake).
+  bool Init(FontAtlas font);
 
   // Draws one frame at `size` drawable pixels; `ads` may be null.
   void Draw(glm::ivec2 size, const UiPointer* pointer, const HudOverlay& overlay, const AdDisplay* ads);

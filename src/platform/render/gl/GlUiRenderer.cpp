@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -167,6 +168,12 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
+  FontAtlas font;
+  font.Load(fontFile);
+  return Init(std::move(font));
+}
+
+bool GlUiRenderer::Init(FontAtlas font) {
   // One vertex shader for all four: the linker drops what a fragment shader does not read.
   const std::string shaped = std::string(kShape) + kShapedMain;
   const std::string picture = std::string(kShape) + kPictureMain;
@@ -175,7 +182,7 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
     return false;
   }
   // Without the font, rectangles still draw (they never sample the atlas).
-  font_.Load(fontFile);
+  font_ = std::move(font);
   std::vector<std::uint8_t> pixels = font_.TakePixels();
   if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
   fontTexture_ = NewTexture(GL_LINEAR_MIPMAP_LINEAR);

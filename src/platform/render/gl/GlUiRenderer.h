@@ -43,6 +43,8 @@ class GlUiRenderer {
 
   // Shader, buffers and the font atlas; false when the shader did not build.
   bool Init(const std::filesystem::path& fontFile);
+  // The same with a font already baked (or not loaded: texts are then not drawn).
+  bool Init(FontAtlas font);
 
   // One frame of UI: Begin, any number of draws, End. Outlines are in window pixels here.
   void Begin(glm::vec2 screenSize);
