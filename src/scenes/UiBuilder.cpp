@@ -64,7 +64,9 @@ platform::Button& UiBuilder::Button(platform::GameObject& parent, std::string na
   UiTheme::Apply(button);
   button.AddListener(std::move(onClick));
   button.clickSound = GameSounds::Clip(GameSounds::kClick);
-  Label(object, "Text", Fill(), label, 28);
+  // Kept off the rounded border: a label too wide for what is left wraps instead of running into it.
+  constexpr float kLabelInset = 10.0F;
+  Label(object, "Text", {{0.0F, 0.0F}, {1.0F, 1.0F}, {0.0F, 0.0F}, {-2.0F * kLabelInset, 0.0F}}, label, 28);
   return button;
 }
 

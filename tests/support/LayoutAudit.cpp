@@ -176,14 +176,25 @@ void LayoutAudit::TextFaults(const std::vector<Element>& elements, const Widget&
   // The panel it is written on: the nearest drawn ancestor, else the window.
   UiRect ground{{0.0F, 0.0F}, layout_.screenSize()};
   std::string groundName = "the window";
+  bool onButton = false;
   for (std::size_t i = widget.order; i-- > 0;) {
     if (IsAncestor(*elements[i].object, *element.object) && VisibleImage(elements[i]) != nullptr) {
       ground = elements[i].rect;
       groundName = PathOf(*elements[i].object);
+      onButton = elements[i].object->GetComponent<platform::Button>() != nullptr;
       break;
     }
   }
-  if (!Inside(drawn, ground)) out.push_back(name + " " + Describe(drawn) + " leaves " + groundName + " " + Describe(ground));
+  if (!Inside(drawn, ground)) {
+    out.push_back(name + " " + Describe(drawn) + " leaves " + groundName + " " + Describe(ground));
+    return;
+  }
+  // A label running up to a button's border reads as cut off.
+  const float margin = kButtonTextMargin * layout_.scale();
+  const UiRect clear{{ground.min.x + margin, ground.min.y}, {ground.max.x - margin, ground.max.y}};
+  if (onButton && !Inside(drawn, clear)) {
+    out.push_back(name + " " + Describe(drawn) + " runs into the border of " + groundName + " " + Describe(ground));
+  }
 }
 
 std::vector<std::string> LayoutAudit::Faults(const std::vector<Overlay>& overlays) const {

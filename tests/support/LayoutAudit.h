@@ -22,6 +22,8 @@ class LayoutAudit {
  public:
   // The smallest text a player reads without effort, in window pixels.
   static constexpr float kMinTextPixels = 14.0F;
+  // How far a button's label stays from the button's sides, in authored pixels.
+  static constexpr float kButtonTextMargin = 10.0F;
 
   // An area drawn over the canvases by something else (a banner ad, the minimap).
   struct Overlay {
