@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
+#include <glm/common.hpp>
 
 #include "platform/core/Debug.h"
 
@@ -25,6 +28,19 @@ void AskForContext(bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+}
+
+// A size larger than the screen (the default on a small one, or one stored on a larger one)
+// would open the window partly off it, its edges out of reach; the stored size is kept for later.
+glm::ivec2 FitToScreen(glm::ivec2 size) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+  const glm::ivec2 fitted = glm::min(size, glm::ivec2(usable.w, usable.h));
+  if (fitted != size) {
+    Debug::Log("The window opens at " + std::to_string(fitted.x) + "x" + std::to_string(fitted.y) + ", not " +
+               std::to_string(size.x) + "x" + std::to_string(size.y) + ", to fit the screen");
+  }
+  return fitted;
 }
 
 }  // namespace
@@ -62,7 +78,9 @@ bool GlWindow::Open(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const bool esFirst = options.api == Api::kEs || (options.api == Api::kAuto && kEsFirst);
   const bool fallBack = options.api == Api::kAuto;
-  if (!MakeContext(options, esFirst) && !(fallBack && MakeContext(options, !esFirst))) {
+  Options fitted = options;
+  fitted.size = FitToScreen(options.size);
+  if (!MakeContext(fitted, esFirst) && !(fallBack && MakeContext(fitted, !esFirst))) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
