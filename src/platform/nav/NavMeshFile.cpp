@@ -1,8 +1,12 @@
 #include "platform/nav/NavMeshFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -35,23 +39,52 @@ std::uint64_t Checksum(const unsigned char* data, std::size_t size) {
   return hash;
 }
 
+// Closes a file descriptor on every way out.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::string Reason() { return std::error_code(errno, std::generic_category()).message(); }
+
 // The file sits in the player's cache folder, never in an app package, so it is
-// read with the standard library: SDL keeps the text of a failed open for each
-// thread and never frees it for the worker thread that reads the mesh.
+// read with the system's calls: SDL keeps the text of a failed open for each
+// thread and never frees it for the worker thread that reads the mesh. It is
+// opened once and measured through what was opened, since another copy of the
+// game may move a new file into its place at any moment; opening does not wait
+// for a pipe's writer.
 DataFiles::Contents ReadCacheFile(const std::filesystem::path& file) {
   using Status = DataFiles::Status;
-  std::error_code error;
-  const std::filesystem::file_type type = std::filesystem::status(file, error).type();
-  if (type == std::filesystem::file_type::not_found) return {Status::kMissing, {}};
-  if (type == std::filesystem::file_type::directory) return {Status::kFolder, {}};
-  if (type != std::filesystem::file_type::regular) return {Status::kNotAFile, {}};
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return {Status::kUnreadable, {}};
-  if (size > kMaxBytes) return {Status::kTooLarge, {}};
-  DataFiles::Contents contents{Status::kRead, std::string(static_cast<std::size_t>(size), '\0')};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(contents.bytes.data(), static_cast<std::streamsize>(size))) return {Status::kUnreadable, {}};
+  const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (in.fd < 0) return {errno == ENOENT ? Status::kMissing : Status::kUnreadable, {}};
+  struct stat about {};
+  if (::fstat(in.fd, &about) != 0) return {Status::kUnreadable, {}};
+  if (S_ISDIR(about.st_mode)) return {Status::kFolder, {}};
+  if (!S_ISREG(about.st_mode)) return {Status::kNotAFile, {}};
+  if (static_cast<std::uintmax_t>(about.st_size) > kMaxBytes) return {Status::kTooLarge, {}};
+  DataFiles::Contents contents{Status::kRead, std::string(static_cast<std::size_t>(about.st_size), '\0')};
+  std::size_t done = 0;
+  while (done < contents.bytes.size()) {
+    const ssize_t got = ::read(in.fd, contents.bytes.data() + done, contents.bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return {Status::kUnreadable, {}};
+    done += static_cast<std::size_t>(got);
+  }
   return contents;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* at = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t put = ::write(fd, at, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    at += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
 }
 
 }  // namespace
@@ -86,23 +119,30 @@ void NavMeshFile::Write(std::uint64_t key, const NavMesh& mesh) const {
   header.checksum = Checksum(bytes.data(), bytes.size());
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  // Written beside and moved into place, so a run stopped halfway leaves no half file.
-  const std::filesystem::path partial = path().string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&header), sizeof(Header));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      Debug::LogWarning("Navigation mesh file " + partial.string() + " could not be written; the mesh is built again next run");
-      out.close();
-      std::filesystem::remove(partial, error);
-      return;
-    }
+  // Written whole under a name of its own, made afresh (never an existing file
+  // or link), and moved into place: another copy of the game reading or
+  // writing at the same time finds the old file or the new, never half of one.
+  std::string partial = path().string() + ".XXXXXX";
+  const int fd = ::mkstemp(partial.data());
+  if (fd < 0) {
+    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be written: " + Reason());
+    return;
   }
-  std::filesystem::rename(partial, path(), error);
-  if (error) {
-    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be replaced: " + error.message());
-    std::filesystem::remove(partial, error);
+  bool written = WriteAll(fd, &header, sizeof(Header)) && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  std::string reason = written ? std::string() : Reason();
+  // A full disk may only show when the file is closed.
+  if (::close(fd) != 0 && written) {
+    written = false;
+    reason = Reason();
+  }
+  if (!written) {
+    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be written: " + reason);
+    ::unlink(partial.c_str());
+    return;
+  }
+  if (::rename(partial.c_str(), path().c_str()) != 0) {
+    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be replaced: " + Reason());
+    ::unlink(partial.c_str());
   }
 }
 
