@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "platform/core/Debug.h"
 #include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavTileCheck.h"
 
 namespace platform {
 namespace {
@@ -214,14 +216,20 @@ std::vector<unsigned char> NavMesh::ToBytes() const {
 }
 
 std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<unsigned char>& bytes) {
-  // Detour checks the tile's header (its magic and version) and frees the copy it keeps.
-  if (bytes.size() < sizeof(dtMeshHeader)) {
-    Debug::LogError("Navigation mesh: too few bytes for a tile");
+  // Detour checks the tile's magic and version and frees the copy it keeps;
+  // the rest it trusts, so the copy is checked first.
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    Debug::LogError("Navigation mesh: too many bytes for a tile");
     return nullptr;
   }
   auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
   if (data == nullptr) return nullptr;
   std::copy(bytes.begin(), bytes.end(), data);
+  if (const std::string problem = NavTileCheck::Problem(data, bytes.size()); !problem.empty()) {
+    dtFree(data);
+    Debug::LogError("Navigation mesh: a tile with " + problem);
+    return nullptr;
+  }
   return FromTile(data, static_cast<int>(bytes.size()));
 }
 

@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,7 +27,7 @@
 
 namespace {
 
-// Flat ground of `size` with `rocks` cylinders along its middle: meshes that
+// Flat ground with `rocks` cylinders along its middle: meshes that
 // differ in their polygons and length.
 std::unique_ptr<platform::NavMesh> GroundWithRocks(int rocks) {
   platform::NavGeometry geometry;
@@ -103,6 +105,57 @@ TEST(NavMeshFile, AWriteCutShortByAFullDiskLeavesTheFileKeptBefore) {
     EXPECT_EQ(read->polygonCount(), kept->polygonCount()) << room;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << room;
   }
+}
+
+// Detour's tile header: magic, version, x, y, layer and user id, then its counts.
+constexpr std::size_t kCountsAt = 24;
+constexpr std::size_t kHeaderSize = 100;
+enum Count { kPolys, kVerts, kLinks, kDetailMeshes, kDetailVerts, kDetailTris, kBvNodes, kOffMeshLinks, kOffMeshBase };
+
+int CountOf(const std::vector<unsigned char>& tile, Count count) {
+  int value = 0;
+  std::memcpy(&value, tile.data() + kCountsAt + 4U * count, sizeof value);
+  return value;
+}
+
+void SetCount(std::vector<unsigned char>& tile, Count count, int value) {
+  std::memcpy(tile.data() + kCountsAt + 4U * count, &value, sizeof value);
+}
+
+// Bytes that pass the file's own checks (anyone can work out a checksum) but
+// whose tile says more than it holds: refused, never read past their end.
+TEST(NavMeshBytes, ATileWhoseCountsOrIndicesReachPastItsBytesIsRefused) {
+  platform::LogCapture log;
+  const std::unique_ptr<platform::NavMesh> mesh = GroundWithRocks(3);
+  ASSERT_NE(mesh, nullptr);
+  const std::vector<unsigned char> tile = mesh->ToBytes();
+  ASSERT_GT(tile.size(), kHeaderSize);
+  ASSERT_EQ(CountOf(tile, kPolys), mesh->polygonCount());
+  struct Case {
+    const char* damage;
+    std::function<void(std::vector<unsigned char>&)> apply;
+  };
+  // The first polygon follows the vertices; its first vertex index follows its first link.
+  const auto firstVertexIndex = [](std::vector<unsigned char>& bytes) -> std::uint16_t& {
+    const std::size_t polys = kHeaderSize + ((12U * static_cast<std::size_t>(CountOf(bytes, kVerts)) + 3U) & ~3U);
+    return *reinterpret_cast<std::uint16_t*>(bytes.data() + polys + 4U);
+  };
+  const std::vector<Case> cases{
+      {"many more polygons", [](auto& bytes) { SetCount(bytes, kPolys, 1 << 20); }},
+      {"many more vertices", [](auto& bytes) { SetCount(bytes, kVerts, 1 << 24); }},
+      {"many more links", [](auto& bytes) { SetCount(bytes, kLinks, 1 << 22); }},
+      {"a negative count", [](auto& bytes) { SetCount(bytes, kDetailTris, -1000); }},
+      {"a polygon's vertex past the vertices", [&](auto& bytes) { firstVertexIndex(bytes) = 60000; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char> bytes = tile;
+    c.apply(bytes);
+    log.Clear();
+    EXPECT_EQ(platform::NavMesh::FromBytes(bytes), nullptr) << c.damage;
+    EXPECT_TRUE(log.Contains("Navigation mesh: a tile with")) << c.damage;
+  }
+  // The tile as written still reads.
+  EXPECT_NE(platform::NavMesh::FromBytes(tile), nullptr);
 }
 
 }  // namespace
