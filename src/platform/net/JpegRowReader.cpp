@@ -15,6 +15,11 @@
 namespace platform {
 namespace {
 
+// Each scan of a progressive picture is a pass over all of it, and a scan can
+// take a few bytes, so a picture within the byte limit could hold scans enough
+// to keep the decoder busy for minutes. The usual encoders write about ten.
+constexpr int kMaxScans = 500;
+
 struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
@@ -27,6 +32,7 @@ struct JpegErrors {
 struct JpegSession {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
+  jpeg_progress_mgr progress{};
 
   ~JpegSession() { jpeg_destroy_decompress(&info); }
 };
@@ -34,6 +40,15 @@ struct JpegSession {
 [[noreturn]] void OnError(j_common_ptr info) {
   auto* errors = reinterpret_cast<JpegErrors*>(info->err);
   info->err->format_message(info, errors->message);
+  std::longjmp(errors->jump, 1);
+}
+
+// Called by libjpeg as it reads the scans, before each step.
+void OnProgress(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  if (info->input_scan_number <= kMaxScans) return;
+  auto* errors = reinterpret_cast<JpegErrors*>(common->err);
+  std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
   std::longjmp(errors->jump, 1);
 }
 
@@ -46,6 +61,8 @@ bool ReadHeader(JpegSession& session, std::string_view bytes) {
   session.errors.manager.emit_message = OnMessage;
   if (setjmp(session.errors.jump) != 0) return false;
   jpeg_create_decompress(&session.info);
+  session.progress.progress_monitor = OnProgress;
+  session.info.progress = &session.progress;
   jpeg_mem_src(&session.info, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&session.info, TRUE);

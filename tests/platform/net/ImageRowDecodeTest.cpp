@@ -170,6 +170,7 @@ struct JpegKind {
   const char* name;
   J_COLOR_SPACE colourSpace;
   int components;
+  bool progressive = false;
 };
 
 // A smooth picture (JPEG keeps those close), as the given colour space holds it.
@@ -187,6 +188,7 @@ std::string WriteJpeg(int width, int height, const JpegKind& kind) {
   info.in_color_space = kind.colourSpace;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
+  if (kind.progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * kind.components);
   while (info.next_scanline < info.image_height) {
@@ -249,6 +251,25 @@ TEST(JpegRowDecode, FillBytesBeforeTheStartMarkerAreSkipped) {
   ASSERT_NE(plain, nullptr);
   ASSERT_NE(filled, nullptr) << error;
   EXPECT_EQ(filled->rgba, plain->rgba);
+}
+
+// A progressive picture with its last scan (and the table before it) written
+// over and over: each scan is a pass over the whole picture for a few bytes, so
+// a picture of the feed's limits could keep a decoder, and a screen closing
+// that waits for it, busy for a minute.
+TEST(JpegRowDecode, APictureOfEndlessScansIsRefusedWithoutDecodingThemAll) {
+  const std::string jpeg = WriteJpeg(64, 48, {"greyProgressive", JCS_GRAYSCALE, 1, true});
+  const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
+  const std::size_t from = std::min(jpeg.rfind("\xFF\xC4", lastScan), lastScan);
+  const std::size_t end = jpeg.size() - 2;
+  ASSERT_EQ(jpeg.substr(end), "\xFF\xD9");
+  std::string endless = jpeg.substr(0, end);
+  for (int i = 0; i < 1000; ++i) endless += jpeg.substr(from, end - from);
+  endless += "\xFF\xD9";
+  std::string error;
+  ASSERT_NE(ImageDecoder::DecodeToFit(jpeg, {}, 20, 10, error), nullptr) << error;
+  EXPECT_EQ(ImageDecoder::DecodeToFit(endless, {}, 20, 10, error), nullptr);
+  EXPECT_EQ(error, "image cannot be decoded: more than 500 scans");
 }
 
 struct Damage {
