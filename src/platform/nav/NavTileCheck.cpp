@@ -82,13 +82,17 @@ std::string PolygonProblem(const Layout& tile, int index) {
       std::uint64_t{detail.triBase} + detail.triCount > static_cast<std::uint64_t>(h.detailTriCount)) {
     return "a detail mesh past the detail vertices or triangles";
   }
+  // Detour finds the nearest point of a polygon from outside it along its
+  // detail triangles' edges on its border, and takes one for granted.
+  bool border = false;
   for (int t = 0; t < detail.triCount; ++t) {
     const unsigned char* corners = tile.detailTris + (std::size_t{detail.triBase} + static_cast<std::size_t>(t)) * 4U;
     for (int k = 0; k < 3; ++k) {
       if (corners[k] >= poly.vertCount + detail.vertCount) return "a detail triangle's corner past its vertices";
+      border = border || (dtGetDetailTriEdgeFlags(corners[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
     }
   }
-  return {};
+  return border ? std::string() : "a detail mesh with no edge on its polygon's border";
 }
 
 std::string TreeProblem(const Layout& tile) {

@@ -135,10 +135,19 @@ TEST(NavMeshBytes, ATileWhoseCountsOrIndicesReachPastItsBytesIsRefused) {
     const char* damage;
     std::function<void(std::vector<unsigned char>&)> apply;
   };
-  // The first polygon follows the vertices; its first vertex index follows its first link.
-  const auto firstVertexIndex = [](std::vector<unsigned char>& bytes) -> std::uint16_t& {
-    const std::size_t polys = kHeaderSize + ((12U * static_cast<std::size_t>(CountOf(bytes, kVerts)) + 3U) & ~3U);
-    return *reinterpret_cast<std::uint16_t*>(bytes.data() + polys + 4U);
+  // The polygons (32 bytes each) follow the vertices, then the links (12 bytes
+  // each), then the detail meshes (12 bytes each).
+  const auto polygons = [](const std::vector<unsigned char>& bytes) {
+    return kHeaderSize + 12U * static_cast<std::size_t>(CountOf(bytes, kVerts));
+  };
+  const auto detailMeshes = [&](const std::vector<unsigned char>& bytes) {
+    return polygons(bytes) + 32U * static_cast<std::size_t>(CountOf(bytes, kPolys)) +
+           12U * static_cast<std::size_t>(CountOf(bytes, kLinks));
+  };
+  // A polygon's first vertex index follows its first link; a detail mesh's
+  // triangle count follows its two bases and its vertex count.
+  const auto firstVertexIndex = [&](std::vector<unsigned char>& bytes) -> std::uint16_t& {
+    return *reinterpret_cast<std::uint16_t*>(bytes.data() + polygons(bytes) + 4U);
   };
   const std::vector<Case> cases{
       {"many more polygons", [](auto& bytes) { SetCount(bytes, kPolys, 1 << 20); }},
@@ -146,6 +155,7 @@ TEST(NavMeshBytes, ATileWhoseCountsOrIndicesReachPastItsBytesIsRefused) {
       {"many more links", [](auto& bytes) { SetCount(bytes, kLinks, 1 << 22); }},
       {"a negative count", [](auto& bytes) { SetCount(bytes, kDetailTris, -1000); }},
       {"a polygon's vertex past the vertices", [&](auto& bytes) { firstVertexIndex(bytes) = 60000; }},
+      {"a polygon's detail mesh without triangles", [&](auto& bytes) { bytes[detailMeshes(bytes) + 9U] = 0; }},
   };
   for (const Case& c : cases) {
     std::vector<unsigned char> bytes = tile;
