@@ -3,6 +3,9 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -36,6 +39,8 @@ Offsets OffsetsOf(const dtMeshHeader& h) {
 // The parts Detour reads through indices, once the counts are known to fit.
 struct Layout {
   const dtMeshHeader* header;
+  const float* verts;
+  const float* detailVerts;
   const dtPoly* polys;
   const dtPolyDetail* detailMeshes;
   const unsigned char* detailTris;
@@ -45,11 +50,28 @@ struct Layout {
 
 Layout LayOut(const unsigned char* data, const Offsets& o) {
   return {reinterpret_cast<const dtMeshHeader*>(data),
+          reinterpret_cast<const float*>(data + o.verts),
+          reinterpret_cast<const float*>(data + o.detailVerts),
           reinterpret_cast<const dtPoly*>(data + o.polys),
           reinterpret_cast<const dtPolyDetail*>(data + o.detailMeshes),
           data + o.detailTris,
           reinterpret_cast<const dtBVNode*>(data + o.bvTree),
           reinterpret_cast<const dtOffMeshConnection*>(data + o.offMeshCons)};
+}
+
+bool AllFinite(const float* values, std::size_t count) {
+  return std::all_of(values, values + count, [](float value) { return std::isfinite(value); });
+}
+
+// Detour's path straightening never ends on a corner that is not a number.
+bool NumbersAreFinite(const Layout& tile) {
+  const dtMeshHeader& h = *tile.header;
+  const std::array<float, 4> walk{h.walkableHeight, h.walkableRadius, h.walkableClimb, h.bvQuantFactor};
+  if (!AllFinite(walk.data(), walk.size()) || !AllFinite(h.bmin, 3) || !AllFinite(h.bmax, 3)) return false;
+  if (!AllFinite(tile.verts, 3U * static_cast<std::size_t>(h.vertCount))) return false;
+  if (!AllFinite(tile.detailVerts, 3U * static_cast<std::size_t>(h.detailVertCount))) return false;
+  return std::all_of(tile.offMeshCons, tile.offMeshCons + h.offMeshConCount,
+                     [](const dtOffMeshConnection& link) { return AllFinite(link.pos, 6) && std::isfinite(link.rad); });
 }
 
 bool CountsAreSane(const dtMeshHeader& h) {
@@ -116,6 +138,7 @@ std::string NavTileCheck::Problem(const unsigned char* data, std::size_t size) {
     return "counts for " + std::to_string(offsets.end) + " bytes in " + std::to_string(size) + " bytes";
   }
   const Layout tile = LayOut(data, offsets);
+  if (!NumbersAreFinite(tile)) return "a corner or size that is not a number";
   for (int index = 0; index < header.polyCount; ++index) {
     if (std::string problem = PolygonProblem(tile, index); !problem.empty()) return problem;
   }

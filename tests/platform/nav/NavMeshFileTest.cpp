@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -155,6 +156,10 @@ TEST(NavMeshBytes, ATileWhoseCountsOrIndicesReachPastItsBytesIsRefused) {
       {"many more links", [](auto& bytes) { SetCount(bytes, kLinks, 1 << 22); }},
       {"a negative count", [](auto& bytes) { SetCount(bytes, kDetailTris, -1000); }},
       {"a polygon's vertex past the vertices", [&](auto& bytes) { firstVertexIndex(bytes) = 60000; }},
+      {"a vertex that is not a number", [](auto& bytes) {
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         std::memcpy(bytes.data() + kHeaderSize, &nan, sizeof nan);
+       }},
       {"a polygon's detail mesh without triangles", [&](auto& bytes) { bytes[detailMeshes(bytes) + 9U] = 0; }},
   };
   for (const Case& c : cases) {
