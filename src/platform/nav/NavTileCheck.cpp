@@ -59,19 +59,25 @@ Layout LayOut(const unsigned char* data, const Offsets& o) {
           reinterpret_cast<const dtOffMeshConnection*>(data + o.offMeshCons)};
 }
 
-bool AllFinite(const float* values, std::size_t count) {
-  return std::all_of(values, values + count, [](float value) { return std::isfinite(value); });
+// A map reaches nowhere near this far; Detour squares distances in floats,
+// and a corner farther out makes them infinite.
+constexpr float kFarthest = 1e6F;
+
+// Within reach, and a number (not a number fails every comparison).
+bool AllInReach(const float* values, std::size_t count) {
+  return std::all_of(values, values + count, [](float value) { return std::fabs(value) <= kFarthest; });
 }
 
-// Detour's path straightening never ends on a corner that is not a number.
-bool NumbersAreFinite(const Layout& tile) {
+// Detour's path straightening never ends on a corner that is not a number,
+// and its nearest point of a polygon is none when each distance is infinite.
+bool NumbersInReach(const Layout& tile) {
   const dtMeshHeader& h = *tile.header;
   const std::array<float, 4> walk{h.walkableHeight, h.walkableRadius, h.walkableClimb, h.bvQuantFactor};
-  if (!AllFinite(walk.data(), walk.size()) || !AllFinite(h.bmin, 3) || !AllFinite(h.bmax, 3)) return false;
-  if (!AllFinite(tile.verts, 3U * static_cast<std::size_t>(h.vertCount))) return false;
-  if (!AllFinite(tile.detailVerts, 3U * static_cast<std::size_t>(h.detailVertCount))) return false;
+  if (!AllInReach(walk.data(), walk.size()) || !AllInReach(h.bmin, 3) || !AllInReach(h.bmax, 3)) return false;
+  if (!AllInReach(tile.verts, 3U * static_cast<std::size_t>(h.vertCount))) return false;
+  if (!AllInReach(tile.detailVerts, 3U * static_cast<std::size_t>(h.detailVertCount))) return false;
   return std::all_of(tile.offMeshCons, tile.offMeshCons + h.offMeshConCount,
-                     [](const dtOffMeshConnection& link) { return AllFinite(link.pos, 6) && std::isfinite(link.rad); });
+                     [](const dtOffMeshConnection& link) { return AllInReach(link.pos, 6) && AllInReach(&link.rad, 1); });
 }
 
 bool CountsAreSane(const dtMeshHeader& h) {
@@ -138,7 +144,7 @@ std::string NavTileCheck::Problem(const unsigned char* data, std::size_t size) {
     return "counts for " + std::to_string(offsets.end) + " bytes in " + std::to_string(size) + " bytes";
   }
   const Layout tile = LayOut(data, offsets);
-  if (!NumbersAreFinite(tile)) return "a corner or size that is not a number";
+  if (!NumbersInReach(tile)) return "a corner or size out of reach or not a number";
   for (int index = 0; index < header.polyCount; ++index) {
     if (std::string problem = PolygonProblem(tile, index); !problem.empty()) return problem;
   }

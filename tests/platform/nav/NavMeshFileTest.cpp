@@ -160,6 +160,10 @@ TEST(NavMeshBytes, ATileWhoseCountsOrIndicesReachPastItsBytesIsRefused) {
          const float nan = std::numeric_limits<float>::quiet_NaN();
          std::memcpy(bytes.data() + kHeaderSize, &nan, sizeof nan);
        }},
+      {"a vertex far out", [](auto& bytes) {
+         const float far = 1e30F;
+         std::memcpy(bytes.data() + kHeaderSize + 8U, &far, sizeof far);
+       }},
       {"a polygon's detail mesh without triangles", [&](auto& bytes) { bytes[detailMeshes(bytes) + 9U] = 0; }},
   };
   for (const Case& c : cases) {
