@@ -89,11 +89,16 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
 
 }  // namespace
 
+void NavMeshFile::Tell(const std::string& what) const {
+  if (told_.exchange(true)) return;
+  Debug::LogWarning("Navigation mesh file " + path().string() + " " + what);
+}
+
 std::unique_ptr<NavMesh> NavMeshFile::Read(std::uint64_t key) const {
   const DataFiles::Contents contents = ReadCacheFile(path());
   if (contents.status == DataFiles::Status::kMissing) return nullptr;
   const auto damaged = [this](const std::string& what) {
-    Debug::LogWarning("Navigation mesh file " + path().string() + " " + what + "; building the mesh again");
+    Tell(what + "; building the mesh again");
     return nullptr;
   };
   if (!contents.ok()) return damaged("could not be read: " + DataFiles::Describe(contents.status, kMaxBytes));
@@ -125,7 +130,7 @@ void NavMeshFile::Write(std::uint64_t key, const NavMesh& mesh) const {
   std::string partial = path().string() + ".XXXXXX";
   const int fd = ::mkstemp(partial.data());
   if (fd < 0) {
-    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be written: " + Reason());
+    Tell("could not be written: " + Reason());
     return;
   }
   bool written = WriteAll(fd, &header, sizeof(Header)) && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -136,12 +141,12 @@ void NavMeshFile::Write(std::uint64_t key, const NavMesh& mesh) const {
     reason = Reason();
   }
   if (!written) {
-    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be written: " + reason);
+    Tell("could not be written: " + reason);
     ::unlink(partial.c_str());
     return;
   }
   if (::rename(partial.c_str(), path().c_str()) != 0) {
-    Debug::LogWarning("Navigation mesh file " + path().string() + " could not be replaced: " + Reason());
+    Tell("could not be replaced: " + Reason());
     ::unlink(partial.c_str());
   }
 }

@@ -3,11 +3,15 @@
 // cache folder) holding the mesh of the last map built, under the key of the
 // geometry and settings it was built from. A missing file, or one for another
 // map, is simply not used; a damaged one is named in the log, and either way
-// the mesh is built again and the file replaced.
+// the mesh is built again and the file replaced. Each object tells of trouble
+// with its file once: a file that could not be read (a folder in its place)
+// mostly cannot be replaced either.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -24,7 +28,10 @@ class NavMeshFile {
   std::filesystem::path path() const { return folder_ / "navmesh.bin"; }
 
  private:
+  void Tell(const std::string& what) const;
+
   std::filesystem::path folder_;
+  mutable std::atomic<bool> told_{false};
 };
 
 }  // namespace platform

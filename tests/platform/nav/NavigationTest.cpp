@@ -264,6 +264,17 @@ TEST(Navigation, ADamagedKeptMeshIsNamedInTheLogBuiltAgainAndKeptWhole) {
   }
 }
 
+// A folder where the file belongs can be neither read nor replaced: the run
+// builds its mesh and says so in one line, not one for each.
+TEST(Navigation, AFolderInTheKeptMeshsPlaceIsToldOfOnceAndTheMeshBuilt) {
+  KeptMeshes kept;
+  std::filesystem::create_directories(kept.file());
+  RockWall w;
+  ASSERT_NE(w.ground.surface->navMesh(), nullptr);
+  EXPECT_EQ(w.t.log.Count("Navigation mesh file " + kept.file().string()), 1U);
+  EXPECT_TRUE(w.t.log.Contains("is a folder, not a file; building the mesh again"));
+}
+
 // A capsule walker sent through a wall standing across its way at an angle:
 // it slides along the wall to the end and never gets into it.
 TEST(Navigation, ACapsuleWalkerDrivenAtAWallSlidesAlongItAndNeverIntoIt) {
