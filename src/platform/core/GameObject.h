@@ -60,6 +60,10 @@ class GameObject : public Object {
   // The physics events (Component::PhysicsEvent bits) some component here may
   // still handle; a component that stops listening or leaves may leave bits set.
   unsigned physicsListeners() const { return physicsListeners_; }
+  // How many of its colliders the physics world holds, kept by the world: a
+  // body joining looks for its colliders only on objects that have some.
+  int registeredColliders() const { return registeredColliders_; }
+  void CountRegisteredColliders(int change) { registeredColliders_ += change; }
 
   // A descendant by a "a/b/c" path of names.
   GameObject* Find(std::string_view path) const;
@@ -83,6 +87,7 @@ class GameObject : public Object {
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
   unsigned physicsListeners_ = 0;
+  int registeredColliders_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

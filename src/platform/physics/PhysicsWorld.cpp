@@ -203,7 +203,6 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
-  std::unordered_set<Rigidbody*> bodies;
   PairSet ignored;
   // Pairs in contact after the last step, sorted; the lists are kept between
   // steps so a step allocates nothing once they have grown.
@@ -238,8 +237,10 @@ struct PhysicsWorld::Impl {
     for (auto& entry : entries) {
       world.removeCollisionObject(entry->object.get());
       entry->collider->worldHandle = nullptr;
+      entry->collider->gameObject().CountRegisteredColliders(-1);
+      // A body's handle is its dynamic collider's entry, if it has one.
+      if (entry->body != nullptr && entry->body->worldHandle == entry.get()) entry->body->worldHandle = nullptr;
     }
-    for (Rigidbody* body : bodies) body->worldHandle = nullptr;
   }
 
   static std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const glm::vec3& scale,
@@ -463,6 +464,7 @@ struct PhysicsWorld::Impl {
     }
     if (collider.shape() == ColliderShape::Terrain && !collider.isTrigger) terrains.push_back(entry.get());
     collider.worldHandle = entry.get();
+    collider.gameObject().CountRegisteredColliders(1);
     entries.push_back(std::move(entry));
   }
 
@@ -470,6 +472,7 @@ struct PhysicsWorld::Impl {
     auto* entry = static_cast<ColliderEntry*>(collider.worldHandle);
     if (entry == nullptr) return;
     collider.worldHandle = nullptr;
+    collider.gameObject().CountRegisteredColliders(-1);
     if (entry->body != nullptr) --entry->body->registeredColliders;
     if (entry->dynamic && entry->body != nullptr && entry->body->worldHandle == entry) {
       entry->body->worldHandle = nullptr;
@@ -510,9 +513,12 @@ struct PhysicsWorld::Impl {
   }
 
   static void CollectRegistered(const Transform& at, std::vector<Collider*>& out) {
-    for (const auto& component : at.gameObject().components()) {
-      auto* collider = dynamic_cast<Collider*>(component.get());
-      if (collider != nullptr && collider->worldHandle != nullptr) out.push_back(collider);
+    const GameObject& object = at.gameObject();
+    if (object.registeredColliders() > 0) {
+      for (const auto& component : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider != nullptr && collider->worldHandle != nullptr) out.push_back(collider);
+      }
     }
     for (const Transform* child : at.children()) CollectRegistered(*child, out);
   }
@@ -1155,17 +1161,13 @@ void PhysicsWorld::Add(Collider& collider) { impl_->Add(collider); }
 
 void PhysicsWorld::Remove(Collider& collider) { impl_->Remove(collider); }
 
-void PhysicsWorld::Add(Rigidbody& body) {
-  impl_->bodies.insert(&body);
-  impl_->RebuildFor(body);
-}
+void PhysicsWorld::Add(Rigidbody& body) { impl_->RebuildFor(body); }
 
 void PhysicsWorld::Remove(Rigidbody& body) { RemoveBody(body, true); }
 
 void PhysicsWorld::Forget(Rigidbody& body) { RemoveBody(body, false); }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body, bool hierarchyIntact) {
-  impl_->bodies.erase(&body);
   // Its colliders stay, now as plain colliders (or under another body).
   body.worldHandle = nullptr;
   if (body.registeredColliders == 0) return;

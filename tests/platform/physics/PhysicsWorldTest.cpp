@@ -428,6 +428,48 @@ TEST(PhysicsWorld, ABodyPartMovedALittleIsHitWhereItIsNowAndNotWhereItWas) {
   }
 }
 
+// A body that joins over colliders already in the world takes them as its
+// parts, however deep they sit under it and whatever they went through before,
+// so the zone they stand in hears them; without the body it hears nothing.
+struct LateBodyCase {
+  const char* name;
+  bool throughEmptyObject;  // the collider sits on a grandchild, under an object without one
+  bool toggledFirst;        // the collider left the world and came back before the body joined
+};
+
+class LateBody : public testing::TestWithParam<LateBodyCase> {};
+
+TEST_P(LateBody, TakesTheCollidersAlreadyUnderIt) {
+  World w;
+  auto& zone = World::Box("Zone", {0, 1, 0}, glm::vec3(4.0F));
+  zone.isTrigger = true;
+  auto& ears = zone.gameObject().AddComponent<Listener>();
+  platform::GameObject& root = *platform::GameObject::Create("Root");
+  platform::GameObject* holder = &root;
+  if (GetParam().throughEmptyObject) holder = platform::GameObject::Create("Arm", &root);
+  platform::GameObject& part = *platform::GameObject::Create("Part", holder);
+  part.transform().SetLocalPosition({0, 1, 0});
+  auto& box = part.AddComponent<platform::BoxCollider>();
+  if (GetParam().toggledFirst) {
+    part.SetActive(false);
+    part.SetActive(true);
+  }
+  w.t.Tick(3);
+  EXPECT_TRUE(ears.events.empty());
+  auto& body = root.AddComponent<platform::Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  w.t.Tick(3);
+  EXPECT_EQ(box.attachedRigidbody(), &body);
+  EXPECT_EQ(ears.events, (std::vector<std::string>{"enter Part"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsWorld, LateBody,
+                         testing::Values(LateBodyCase{"OnAChild", false, false},
+                                         LateBodyCase{"UnderAnObjectWithoutColliders", true, false},
+                                         LateBodyCase{"AfterLeavingAndComingBack", true, true}),
+                         [](const testing::TestParamInfo<LateBodyCase>& param) { return std::string(param.param.name); });
+
 TEST(PhysicsWorld, IgnoredPairsStopReportingAtOnce) {
   World w;
   auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
