@@ -3,7 +3,9 @@
 // kit's components) under an active wave, in one build batch as a scene
 // builder does, woken at its end. The map, the player and the HUD they look
 // for are built first, outside the measurement. Growth should stay near linear (the aim is
-// at most 10x the time for 10x the objects); "per_object" shows it.
+// at most 10x the time for 10x the objects); "per_object" shows it. Each size
+// runs one untimed round first, so what the process pays once (binding library
+// calls, the heap's first pages) is not charged to whichever size runs first.
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +67,8 @@ void BM_SceneBuild(benchmark::State& state) {
   state.counters["per_object"] = benchmark::Counter(static_cast<double>(built), benchmark::Counter::kIsIterationInvariantRate |
                                                                              benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SceneBuild)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SceneBuild)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MinWarmUpTime(0.001);
 
 }  // namespace
 
