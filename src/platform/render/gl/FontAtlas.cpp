@@ -1,5 +1,7 @@
 #include "platform/render/gl/FontAtlas.h"
 
+#include <algorithm>
+
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
@@ -30,10 +32,10 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
     Debug::LogError("The UI font " + fontFile.string() + " is missing or unreadable; texts are not drawn");
     return false;
   }
-  pixels_.assign(static_cast<std::size_t>(kSize) * kSize, 0);
+  pixels_.assign(static_cast<std::size_t>(kWidth) * kWidth, 0);
   std::vector<stbtt_packedchar> packed(kCount);
   stbtt_pack_context context;
-  stbtt_PackBegin(&context, pixels_.data(), kSize, kSize, kSize, 4, nullptr);
+  stbtt_PackBegin(&context, pixels_.data(), kWidth, kWidth, kWidth, 4, nullptr);
   const int ok = stbtt_PackFontRange(&context, font.data(), 0, kBakedPixels, kFirst, kCount, packed.data());
   stbtt_PackEnd(&context);
   if (ok == 0) {
@@ -42,9 +44,15 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
     return false;
   }
   glyphs_.clear();
+  int lowest = 0;
   for (const stbtt_packedchar& c : packed) {
     glyphs_.push_back({c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance, c.xoff2, c.yoff2});
+    lowest = std::max(lowest, static_cast<int>(c.y1));
   }
+  // The rows under the last glyph stay empty: the texture need not hold them.
+  height_ = std::min(kWidth, (lowest + kRowStep) / kRowStep * kRowStep);
+  pixels_.resize(static_cast<std::size_t>(kWidth) * height_);
+  pixels_.shrink_to_fit();
   int ascent = 0;
   int descent = 0;
   int lineGap = 0;
@@ -69,11 +77,11 @@ bool FontAtlas::Glyph(char32_t codepoint, float pixelSize, glm::vec2& pen, Quad&
   const Baked* glyph = Find(codepoint);
   if (glyph == nullptr) return false;
   const float k = pixelSize / kBakedPixels;
-  const float atlas = static_cast<float>(kSize);
+  const glm::vec2 atlas{static_cast<float>(kWidth), static_cast<float>(height_)};
   quad.min = {pen.x + glyph->xoff * k, pen.y + glyph->yoff * k};
   quad.max = {pen.x + glyph->xoff2 * k, pen.y + glyph->yoff2 * k};
-  quad.uvMin = {static_cast<float>(glyph->x0) / atlas, static_cast<float>(glyph->y0) / atlas};
-  quad.uvMax = {static_cast<float>(glyph->x1) / atlas, static_cast<float>(glyph->y1) / atlas};
+  quad.uvMin = glm::vec2(glyph->x0, glyph->y0) / atlas;
+  quad.uvMax = glm::vec2(glyph->x1, glyph->y1) / atlas;
   pen.x += glyph->xadvance * k;
   return true;
 }

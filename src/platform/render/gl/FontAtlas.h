@@ -17,7 +17,10 @@ namespace platform {
 
 class FontAtlas {
  public:
-  static constexpr int kSize = 1024;
+  // The glyphs are packed into a kWidth-wide square; the atlas keeps only the rows they
+  // reach, rounded up to kRowStep so its smaller levels halve evenly.
+  static constexpr int kWidth = 1024;
+  static constexpr int kRowStep = 64;
   static constexpr float kBakedPixels = 64.0F;
   // The UI font shipped in the game's data folder, with its licence beside it.
   static constexpr const char* kFontFile = "fonts/DejaVuSans.ttf";
@@ -32,8 +35,9 @@ class FontAtlas {
   bool Load(const std::filesystem::path& fontFile);
   bool loaded() const { return !glyphs_.empty(); }
 
-  // Atlas pixels (kSize x kSize coverage).
+  // Atlas pixels: kWidth x height() coverage, row by row.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  int height() const { return height_; }
   // Hands the pixels over (to the GPU's copy) and keeps only the glyph table.
   std::vector<std::uint8_t> TakePixels() { return std::move(pixels_); }
 
@@ -56,6 +60,7 @@ class FontAtlas {
   const Baked* Find(char32_t codepoint) const;
 
   std::vector<std::uint8_t> pixels_;
+  int height_ = 0;
   std::vector<Baked> glyphs_;  // code points 32..255
   float ascent_ = 0.0F;
   float lineGap_ = 0.0F;

@@ -113,24 +113,29 @@ std::vector<std::uint8_t> WithEdge(const DecodedImage& art) {
   return out;
 }
 
-// The smaller levels of a square one-channel picture, averaged on the CPU: software GL
-// builds them with a draw per level, which costs more start-up time than the whole atlas.
-void UploadWithMipmaps(std::vector<std::uint8_t> pixels, int side) {
+// The smaller levels of a one-channel picture, averaged on the CPU: software GL builds them
+// with a draw per level, which costs more start-up time than the whole atlas.
+void UploadWithMipmaps(std::vector<std::uint8_t> pixels, int width, int height) {
   for (int level = 0;; ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    if (side == 1) return;
-    const int half = side / 2;
-    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half) * half);
-    for (int y = 0; y < half; ++y) {
-      const std::uint8_t* top = pixels.data() + static_cast<std::size_t>(2 * y) * side;
-      const std::uint8_t* bottom = top + side;
-      for (int x = 0; x < half; ++x) {
-        const int sum = top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1];
-        smaller[static_cast<std::size_t>(y) * half + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    if (width == 1 && height == 1) return;
+    const int halfWidth = std::max(1, width / 2);
+    const int halfHeight = std::max(1, height / 2);
+    // A side already one texel long is not halved: its texel counts twice.
+    const std::size_t right = width > 1 ? 1 : 0;
+    const std::size_t below = height > 1 ? static_cast<std::size_t>(width) : 0;
+    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(halfWidth) * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+      const std::uint8_t* top = pixels.data() + static_cast<std::size_t>(height > 1 ? 2 * y : y) * width;
+      for (int x = 0; x < halfWidth; ++x) {
+        const std::uint8_t* at = top + (width > 1 ? 2 * x : x);
+        const int sum = at[0] + at[right] + at[below] + at[below + right];
+        smaller[static_cast<std::size_t>(y) * halfWidth + x] = static_cast<std::uint8_t>((sum + 2) / 4);
       }
     }
     pixels = std::move(smaller);
-    side = half;
+    width = halfWidth;
+    height = halfHeight;
   }
 }
 
@@ -183,10 +188,11 @@ bool GlUiRenderer::Init(FontAtlas font) {
   }
   // Without the font, rectangles still draw (they never sample the atlas).
   font_ = std::move(font);
+  const int fontHeight = std::max(font_.height(), 1);
   std::vector<std::uint8_t> pixels = font_.TakePixels();
-  if (pixels.empty()) pixels.assign(static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
+  if (pixels.empty()) pixels.assign(FontAtlas::kWidth, 0);
   fontTexture_ = NewTexture(GL_LINEAR_MIPMAP_LINEAR);
-  UploadWithMipmaps(std::move(pixels), FontAtlas::kSize);
+  UploadWithMipmaps(std::move(pixels), FontAtlas::kWidth, fontHeight);
   const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kArtSide) * kArtSide * 4, 0);
   artTexture_ = MakeTexture(kArtSide, kArtSide, clear.data());
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/FontAtlas.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/LogCapture.h"
@@ -20,19 +22,36 @@ const FontAtlas& Font() {
 
 TEST(FontAtlas, BakesTheSystemFontIntoItsAtlas) {
   ASSERT_TRUE(Font().loaded());
-  ASSERT_EQ(Font().pixels().size(), static_cast<std::size_t>(FontAtlas::kSize) * FontAtlas::kSize);
+  const int height = Font().height();
+  ASSERT_EQ(Font().pixels().size(), static_cast<std::size_t>(FontAtlas::kWidth) * static_cast<std::size_t>(height));
   glm::vec2 pen{0.0F};
   FontAtlas::Quad quad{};
   ASSERT_TRUE(Font().Glyph(U'H', 64.0F, pen, quad));
   // The glyph's box in the atlas holds its coverage.
   int covered = 0;
-  for (int y = static_cast<int>(quad.uvMin.y * FontAtlas::kSize); y < static_cast<int>(quad.uvMax.y * FontAtlas::kSize); ++y) {
-    for (int x = static_cast<int>(quad.uvMin.x * FontAtlas::kSize); x < static_cast<int>(quad.uvMax.x * FontAtlas::kSize); ++x) {
-      covered += Font().pixels()[static_cast<std::size_t>(y) * FontAtlas::kSize + static_cast<std::size_t>(x)] > 128 ? 1 : 0;
+  for (int y = static_cast<int>(quad.uvMin.y * static_cast<float>(height)); y < static_cast<int>(quad.uvMax.y * static_cast<float>(height)); ++y) {
+    for (int x = static_cast<int>(quad.uvMin.x * FontAtlas::kWidth); x < static_cast<int>(quad.uvMax.x * FontAtlas::kWidth); ++x) {
+      covered += Font().pixels()[static_cast<std::size_t>(y) * FontAtlas::kWidth + static_cast<std::size_t>(x)] > 128 ? 1 : 0;
     }
   }
   EXPECT_GT(covered, 100);
   EXPECT_GT(pen.x, 0.0F);
+}
+
+TEST(FontAtlas, KeepsOnlyTheRowsItsGlyphsReach) {
+  const int height = Font().height();
+  EXPECT_LT(height, FontAtlas::kWidth);
+  EXPECT_EQ(height % FontAtlas::kRowStep, 0);
+  // Every glyph of the range lies inside the kept rows, the lowest within the last step.
+  float lowest = 0.0F;
+  for (char32_t c = 32; c <= 255; ++c) {
+    glm::vec2 pen{0.0F};
+    FontAtlas::Quad quad{};
+    ASSERT_TRUE(Font().Glyph(c, 64.0F, pen, quad));
+    EXPECT_LE(quad.uvMax.y, 1.0F) << static_cast<unsigned>(c);
+    lowest = std::max(lowest, quad.uvMax.y);
+  }
+  EXPECT_GT(lowest * static_cast<float>(height), static_cast<float>(height - FontAtlas::kRowStep));
 }
 
 TEST(FontAtlas, AMissingFontIsReportedAndLeavesNoGlyphs) {
