@@ -167,6 +167,7 @@ const glm::vec4 kAdText{0.1F, 0.1F, 0.2F, 1.0F};
 GlUiRenderer::~GlUiRenderer() {
   if (fontTexture_ != 0) glDeleteTextures(1, &fontTexture_);
   if (artTexture_ != 0) glDeleteTextures(1, &artTexture_);
+  for (const unsigned texture : retiredArtTextures_) glDeleteTextures(1, &texture);
   for (const auto& [sprite, entry] : spriteTextures_) glDeleteTextures(1, &entry.texture);
   if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
@@ -193,8 +194,6 @@ bool GlUiRenderer::Init(FontAtlas font) {
   if (pixels.empty()) pixels.assign(FontAtlas::kWidth, 0);
   fontTexture_ = NewTexture(GL_LINEAR_MIPMAP_LINEAR);
   UploadWithMipmaps(std::move(pixels), FontAtlas::kWidth, fontHeight);
-  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kArtSide) * kArtSide * 4, 0);
-  artTexture_ = MakeTexture(kArtSide, kArtSide, clear.data());
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -220,6 +219,8 @@ bool GlUiRenderer::Init(FontAtlas font) {
 }
 
 void GlUiRenderer::Begin(glm::vec2 screenSize) {
+  for (const unsigned texture : retiredArtTextures_) glDeleteTextures(1, &texture);
+  retiredArtTextures_.clear();
   screen_ = screenSize;
   runs_.clear();
   batcher_.Clear();
@@ -325,7 +326,9 @@ GlUiRenderer::Picked GlUiRenderer::TextureFor(const std::shared_ptr<const Sprite
   }
   const ArtCell& cell = ArtFor(sprite->name());
   if (!cell.drawn) return {};
-  return {artTexture_, cell.uvMin, cell.uvMax};
+  const glm::vec2 at{cell.index % kArtColumns * kArtCell + 1, cell.index / kArtColumns * kArtCell + 1};
+  const glm::vec2 texel = 1.0F / glm::vec2(kArtSide, artRows_ * kArtCell);
+  return {artTexture_, at * texel, (at + static_cast<float>(SpriteArt::kSide)) * texel};
 }
 
 // The art of that name in its atlas cell, drawn there the first time it is asked for.
@@ -333,17 +336,32 @@ const GlUiRenderer::ArtCell& GlUiRenderer::ArtFor(const std::string& name) {
   auto known = artCells_.find(name);
   if (known != artCells_.end()) return known->second;
   ArtCell& cell = artCells_[name];
-  if (artCellsUsed_ >= kArtColumns * kArtColumns) return cell;
+  const int index = static_cast<int>(artNames_.size());
+  if (index >= kArtColumns * kArtColumns) return cell;
   const DecodedImage art = SpriteArt::Draw(name);
   if (art.rgba.empty() || art.width != SpriteArt::kSide || art.height != SpriteArt::kSide) return cell;
-  const glm::ivec2 at{artCellsUsed_ % kArtColumns * kArtCell, artCellsUsed_ / kArtColumns * kArtCell};
-  ++artCellsUsed_;
+  if (index / kArtColumns >= artRows_) GrowArt(std::min(kArtColumns, std::max(1, 2 * artRows_)));
+  artNames_.push_back(name);
+  PutArt(index, art);
+  cell = {true, index};
+  return cell;
+}
+
+// The atlas holds as many rows of cells as the art drawn so far needs: a taller one takes
+// the cells drawn before, and the outgrown one lives to the frame's end for the quads that read it.
+void GlUiRenderer::GrowArt(int rows) {
+  if (artTexture_ != 0) retiredArtTextures_.push_back(artTexture_);
+  artRows_ = rows;
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kArtSide) * rows * kArtCell * 4, 0);
+  artTexture_ = MakeTexture(kArtSide, rows * kArtCell, clear.data());
+  for (std::size_t i = 0; i < artNames_.size(); ++i) PutArt(static_cast<int>(i), SpriteArt::Draw(artNames_[i]));
+}
+
+void GlUiRenderer::PutArt(int index, const DecodedImage& art) {
   glBindTexture(GL_TEXTURE_2D, artTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, kArtCell, kArtCell, GL_RGBA, GL_UNSIGNED_BYTE, WithEdge(art).data());
-  const float texel = 1.0F / static_cast<float>(kArtSide);
-  cell = {true, glm::vec2(at + 1) * texel, glm::vec2(at + 1 + SpriteArt::kSide) * texel};
-  return cell;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, index % kArtColumns * kArtCell, index / kArtColumns * kArtCell, kArtCell, kArtCell,
+                  GL_RGBA, GL_UNSIGNED_BYTE, WithEdge(art).data());
 }
 
 void GlUiRenderer::ForgetUnusedSprites() {

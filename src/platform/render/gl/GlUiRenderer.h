@@ -31,6 +31,7 @@
 namespace platform {
 
 class AdOverlayLayout;
+struct DecodedImage;
 class Sprite;
 class UiPointer;
 
@@ -84,8 +85,7 @@ class GlUiRenderer {
   };
   struct ArtCell {
     bool drawn = false;
-    glm::vec2 uvMin{0.0F};
-    glm::vec2 uvMax{0.0F};
+    int index = 0;  // row by row in the atlas
   };
   struct Picked {
     unsigned texture = 0;
@@ -101,6 +101,8 @@ class GlUiRenderer {
   void Bordered(const UiRect& rect, float border, const glm::vec4& edge, const glm::vec4& middle);
   Picked TextureFor(const std::shared_ptr<const Sprite>& sprite);
   const ArtCell& ArtFor(const std::string& name);
+  void GrowArt(int rows);
+  void PutArt(int index, const DecodedImage& art);
   void ForgetUnusedSprites();
   void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer);
 
@@ -113,7 +115,8 @@ class GlUiRenderer {
   unsigned vbo_ = 0;
   unsigned fontTexture_ = 0;
   unsigned artTexture_ = 0;
-  int artCellsUsed_ = 0;
+  int artRows_ = 0;
+  std::vector<unsigned> retiredArtTextures_;  // outgrown this frame; its earlier quads still read them
   glm::vec2 screen_{1.0F};
   glm::vec2 uploadedScreen_{0.0F};  // the screen size the shaders were last given
   std::vector<Vertex> vertices_;  // the frame's runs one after another, as uploaded
@@ -122,6 +125,7 @@ class GlUiRenderer {
   UiBatcher batcher_;
   std::unordered_map<const Sprite*, SpriteTexture> spriteTextures_;  // sprites made from pixels
   std::map<std::string, ArtCell, std::less<>> artCells_;             // the game's art by name
+  std::vector<std::string> artNames_;                                 // the drawn cells' names in atlas order
 };
 
 }  // namespace platform
