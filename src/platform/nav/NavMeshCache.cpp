@@ -38,8 +38,11 @@ NavMeshCache::Pending NavMeshCache::Get(NavGeometry geometry, const NavMesh::Set
   if (mesh_.valid() && key == key_) return mesh_;
   ++buildCount_;
   // The worker owns its copy of the geometry; Recast and Detour keep no state between builds.
-  mesh_ = std::async(std::launch::async, [geometry = std::move(geometry), settings, key, folder = Folder(),
-                                          read = readCount_]() -> std::shared_ptr<const NavMesh> {
+  // The future keeps the task for as long as the mesh is used, so the task hands its geometry
+  // to the build and keeps none of it.
+  mesh_ = std::async(std::launch::async, [input = std::move(geometry), settings, key, folder = Folder(),
+                                          read = readCount_]() mutable -> std::shared_ptr<const NavMesh> {
+            const NavGeometry owned = std::move(input);
             const NavMeshFile file(folder);
             if (!folder.empty()) {
               if (std::unique_ptr<NavMesh> kept = file.Read(key)) {
@@ -47,7 +50,7 @@ NavMeshCache::Pending NavMeshCache::Get(NavGeometry geometry, const NavMesh::Set
                 return kept;
               }
             }
-            std::shared_ptr<const NavMesh> mesh = NavMesh::Build(geometry, settings);
+            std::shared_ptr<const NavMesh> mesh = NavMesh::Build(owned, settings);
             if (mesh && !folder.empty()) file.Write(key, *mesh);
             return mesh;
           }).share();
