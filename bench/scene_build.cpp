@@ -4,7 +4,7 @@
 // builder does, woken at its end. The map, the player and the HUD they look
 // for are built first, outside the measurement. Growth should stay near linear (the aim is
 // at most 10x the time for 10x the objects); "per_object" shows it. Each size
-// runs one untimed round first, so what the process pays once (binding library
+// builds one untimed scene first, so what the process pays once (binding library
 // calls, the heap's first pages) is not charged to whichever size runs first.
 
 #include <benchmark/benchmark.h>
@@ -28,38 +28,45 @@ namespace {
 
 constexpr int kHealthBars = 30;
 
+// One scene: the map, the player and the HUD, then a wave of `wanted` objects
+// in one batch. Only the wave's batch runs on `state`'s clock (none: untimed).
+// Returns how many objects the wave made.
+std::size_t BuildScene(std::size_t wanted, benchmark::State* state) {
+  auto physics = std::make_unique<platform::PhysicsWorld>();
+  auto engine = std::make_unique<platform::Engine>();
+  engine->AddSubsystem(*physics);
+  engine->BeginBuild();
+  scenes::GameMap::Build();
+  scenes::CharacterBuilder::Player({scenes::GunData{}});
+  scenes::HudBuilder::Build(kHealthBars);
+  engine->EndBuild();
+  const std::size_t before = engine->activeScene().objects().size();
+  if (state != nullptr) state->ResumeTiming();
+  engine->BeginBuild();
+  platform::GameObject& wave = *platform::GameObject::Create("Wave");
+  scenes::CharacterRecipe recipe;
+  for (int i = 0; engine->activeScene().objects().size() - before < wanted; ++i) {
+    const glm::vec3 at(static_cast<float>(i % 100) * 3.0F, 0.0F, static_cast<float>(i / 100) * 3.0F);
+    recipe.characterNumber = i % kHealthBars;
+    scenes::CharacterBuilder::Character(wave, "Monster_" + std::to_string(i), at, recipe);
+  }
+  engine->EndBuild();
+  if (state != nullptr) state->PauseTiming();
+  const std::size_t built = engine->activeScene().objects().size() - before;
+  engine.reset();  // the scene closes while the world is still there
+  physics.reset();
+  return built;
+}
+
 void BM_SceneBuild(benchmark::State& state) {
   const auto wanted = static_cast<std::size_t>(state.range(0));
   platform::MemoryPreferenceStore prefs;
   platform::PlayerPrefs::Use(&prefs);
+  BuildScene(wanted, nullptr);
   std::size_t built = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    {
-      auto physics = std::make_unique<platform::PhysicsWorld>();
-      auto engine = std::make_unique<platform::Engine>();
-      engine->AddSubsystem(*physics);
-      engine->BeginBuild();
-      scenes::GameMap::Build();
-      scenes::CharacterBuilder::Player({scenes::GunData{}});
-      scenes::HudBuilder::Build(kHealthBars);
-      engine->EndBuild();
-      const std::size_t before = engine->activeScene().objects().size();
-      state.ResumeTiming();
-      engine->BeginBuild();
-      platform::GameObject& wave = *platform::GameObject::Create("Wave");
-      scenes::CharacterRecipe recipe;
-      for (int i = 0; engine->activeScene().objects().size() - before < wanted; ++i) {
-        const glm::vec3 at(static_cast<float>(i % 100) * 3.0F, 0.0F, static_cast<float>(i / 100) * 3.0F);
-        recipe.characterNumber = i % kHealthBars;
-        scenes::CharacterBuilder::Character(wave, "Monster_" + std::to_string(i), at, recipe);
-      }
-      engine->EndBuild();
-      state.PauseTiming();
-      built = engine->activeScene().objects().size() - before;
-      engine.reset();  // the scene closes while the world is still there
-      physics.reset();
-    }
+    built = BuildScene(wanted, &state);
     state.ResumeTiming();
   }
   platform::PlayerPrefs::Use(nullptr);
@@ -67,8 +74,7 @@ void BM_SceneBuild(benchmark::State& state) {
   state.counters["per_object"] = benchmark::Counter(static_cast<double>(built), benchmark::Counter::kIsIterationInvariantRate |
                                                                              benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SceneBuild)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->MinWarmUpTime(0.001);
+BENCHMARK(BM_SceneBuild)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
