@@ -14,7 +14,20 @@ const glm::vec4 kShown{1.0F, 1.0F, 1.0F, 1.0F};
 
 }  // namespace
 
-void MoreGamesScreen::OnEnable() {
+void MoreGamesScreen::OnEnable() { Fill(); }
+
+void MoreGamesScreen::Update() {
+  if (FeedNow() != filled_) Fill();
+}
+
+MoreGamesScreen::Filled MoreGamesScreen::FeedNow() {
+  Filled now{MoreGame::MoreGameLinks, {}};
+  for (const auto& picture : MoreGame::moreGameImage) now.pictures.push_back(picture.get());
+  return now;
+}
+
+void MoreGamesScreen::Fill() {
+  filled_ = FeedNow();
   const auto& links = MoreGame::MoreGameLinks;
   const auto& images = MoreGame::moreGameImage;
   for (std::size_t i = 0; i < slots.size(); ++i) {

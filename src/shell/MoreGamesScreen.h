@@ -1,7 +1,8 @@
 #pragma once
 // The more-games screen: one slot per promoted game of the feed, showing the
 // game's downloaded picture once it is in memory and opening its link (web
-// addresses only) when pressed. Filled each time the screen is shown.
+// addresses only) when pressed. Filled each time the screen is shown, and again
+// whenever the feed brings links or pictures while it is up.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/net/DecodedImage.h"
 
 namespace game {
 
@@ -18,9 +20,22 @@ class MoreGamesScreen : public platform::Behaviour {
   std::vector<platform::Ref<platform::GameObject>> slots;
 
   void OnEnable() override;
+  void Update() override;
 
   // Opens the link of slot `index`, when it is a web address.
   void OpenGame(std::size_t index);
+
+ private:
+  // What the slots were filled from: the feed's links and its pictures as they stood.
+  struct Filled {
+    std::vector<std::string> links;
+    std::vector<const platform::DecodedImage*> pictures;
+    bool operator==(const Filled&) const = default;
+  };
+  static Filled FeedNow();
+  void Fill();
+
+  Filled filled_;
 };
 
 }  // namespace game

@@ -51,4 +51,25 @@ TEST_F(MoreGamesScreenTest, ShowsOneSlotPerWebLinkWithItsPictureAndOpensOnlyWebL
   EXPECT_EQ(t.device.openedUrls, std::vector<std::string>{"https://a.example/1"});
 }
 
+// The feed's links come a few seconds after start and the pictures after them; a player who
+// opened the screen first sees each slot appear, then its picture, without closing it.
+TEST_F(MoreGamesScreenTest, WhatTheFeedBringsWhileTheScreenIsUpShowsAtOnce) {
+  screen->gameObject().SetActive(true);
+  t.Tick();
+  EXPECT_FALSE(screen->slots[0]->activeSelf()) << "no game yet";
+  game::MoreGame::MoreGameLinks = {"https://a.example/1", "https://a.example/2"};
+  game::MoreGame::moreGameImage = {nullptr, nullptr};
+  t.Tick();
+  EXPECT_TRUE(screen->slots[0]->activeSelf());
+  EXPECT_TRUE(screen->slots[1]->activeSelf());
+  EXPECT_EQ(screen->slots[1]->GetComponent<platform::Image>()->sprite, nullptr) << "its picture is still on its way";
+  auto picture = std::make_shared<platform::DecodedImage>();
+  picture->width = 2;
+  picture->height = 2;
+  game::MoreGame::moreGameImage[1] = picture;
+  t.Tick();
+  ASSERT_NE(screen->slots[1]->GetComponent<platform::Image>()->sprite, nullptr);
+  EXPECT_EQ(screen->slots[1]->GetComponent<platform::Image>()->sprite->width(), 2);
+}
+
 }  // namespace
