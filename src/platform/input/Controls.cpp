@@ -122,7 +122,10 @@ Loaded& Fresh() {
 
 void Store(Action action, const Controls::Binding& binding) {
   std::string keys;
-  for (KeyCode key : binding.keys) keys += (keys.empty() ? "" : ",") + KeyName(key);
+  for (KeyCode key : binding.keys) {
+    if (!keys.empty()) keys += ',';
+    keys += KeyName(key);
+  }
   PlayerPrefs::SetString(StoredKey(action), keys);
   PlayerPrefs::SetString(StoredPadKey(action), KeyName(binding.pad));
   Loaded& state = Fresh();
