@@ -33,11 +33,15 @@ std::shared_ptr<const DecodedImage> ImageDecoder::DecodeToFit(std::string_view b
   int width = 0;
   int height = 0;
   int channels = 0;
+  const bool rowByRow = PngRowReader::IsPng(bytes) || JpegRowReader::IsJpeg(bytes);
   if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-    error = std::string("not an image: ") + stbi_failure_reason();
-    return nullptr;
-  }
-  if (width <= 0 || height <= 0 || width > limits.maxWidth || height > limits.maxHeight) {
+    // stb_image gives the reason of the last format it tried ("unknown image
+    // type" for a PNG too large for it); the row readers say what is wrong with theirs.
+    if (!rowByRow) {
+      error = std::string("not an image: ") + stbi_failure_reason();
+      return nullptr;
+    }
+  } else if (width <= 0 || height <= 0 || width > limits.maxWidth || height > limits.maxHeight) {
     error = "image of " + std::to_string(width) + "x" + std::to_string(height) + " exceeds " +
             std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
     return nullptr;

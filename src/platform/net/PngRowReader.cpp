@@ -20,6 +20,9 @@ struct PngSession {
   png_structp png = nullptr;
   png_infop info = nullptr;
   char error[256] = "";
+  // The first warning, which often says why an error followed ("Invalid IHDR
+  // data" comes after the warning naming the side over the limit).
+  char warning[256] = "";
 
   ~PngSession() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
 };
@@ -37,7 +40,10 @@ void OnError(png_structp png, png_const_charp message) {
   png_longjmp(png, 1);
 }
 
-void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+void OnWarning(png_structp png, png_const_charp message) {
+  auto* session = static_cast<PngSession*>(png_get_error_ptr(png));
+  if (session->warning[0] == '\0') std::snprintf(session->warning, sizeof session->warning, "%s", message);
+}
 
 // Reads the header and asks libpng for 8-bit RGBA rows whatever the picture
 // holds: palettes and grey expanded, 16-bit samples cut to their high byte,
@@ -73,6 +79,7 @@ bool ReadImage(PngSession& session, png_bytep* rows) {
 
 bool Fail(const PngSession& session, std::string& error) {
   error = session.error[0] != '\0' ? session.error : "libpng could not start";
+  if (session.warning[0] != '\0') error += std::string(" (") + session.warning + ")";
   return false;
 }
 

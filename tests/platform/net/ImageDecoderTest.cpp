@@ -32,6 +32,7 @@ TEST(ImageDecoder, RefusesHeadersClaimingMorePixelsThanTheLimits) {
   limits.maxWidth = 64;
   limits.maxHeight = 64;
   EXPECT_EQ(platform::ImageDecoder::Decode(PngHeader(100000, 100000), limits, error), nullptr);
+  EXPECT_NE(error.find("width exceeds"), std::string::npos) << error;
   EXPECT_EQ(platform::ImageDecoder::Decode(PngHeader(65, 2), limits, error), nullptr);
   EXPECT_NE(error.find("exceeds 64x64"), std::string::npos) << error;
   EXPECT_EQ(platform::ImageDecoder::Decode(PngHeader(2, 65), limits, error), nullptr);
