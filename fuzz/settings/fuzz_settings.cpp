@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/core/LogCapture.h"
 #include "platform/core/Settings.h"
@@ -29,13 +30,23 @@ void ReadEveryType(const platform::Settings& settings) {
   }
 }
 
+// The file each input is written to, one a process, removed when the run ends.
+struct InputFile {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("hunt-fuzz-settings-" + std::to_string(::getpid()) + ".toml");
+  ~InputFile() {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::LogCapture quiet;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("hunt-fuzz-settings-" + std::to_string(::getpid()) + ".toml");
+  static const InputFile input;
+  const std::filesystem::path& file = input.path;
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   platform::Settings fromFile([](const char*) -> const char* { return nullptr; });
   fromFile.LoadUserFile(file);
