@@ -63,8 +63,10 @@ Dialog MakeDialog(platform::GameObject& canvas, std::string name, std::string_vi
 
 UiBuilder::Place Left() { return UiBuilder::At({0.3F, 0.0F}, {0, 60}, {260, 80}); }
 UiBuilder::Place Right() { return UiBuilder::At({0.7F, 0.0F}, {0, 60}, {260, 80}); }
-UiBuilder::Place SlotPlace(float x) {
-  return UiBuilder::At({0.5F, 0.4F}, {x, 0}, {game::MoreGame::kSlotWidth, game::MoreGame::kSlotHeight});
+// The more-games slots' middles, this far apart; the screen sets the ones shown about the box's middle.
+constexpr float kSlotSpacing = 170.0F;
+UiBuilder::Place SlotPlace() {
+  return UiBuilder::At({0.5F, 0.4F}, {0, 0}, {game::MoreGame::kSlotWidth, game::MoreGame::kSlotHeight});
 }
 
 template <typename T>
@@ -128,10 +130,10 @@ platform::GameObject& BuildMoreGamesDialog(platform::GameObject& canvas) {
   UiBuilder::Button(*dialog.box, "OpenButton", Left(), "Open", On(ref, &game::_MoreGames::btnYes));
   UiBuilder::Button(*dialog.box, "CloseButton", Right(), "Close", On(ref, &game::_MoreGames::btnNo));
   auto& screen = dialog.box->AddComponent<game::MoreGamesScreen>();
+  screen.slotSpacing = kSlotSpacing;
   platform::Ref<game::MoreGamesScreen> screenRef(&screen);
   for (std::size_t i = 0; i < game::MoreGame::kShownSlots; ++i) {
-    const float x = -255.0F + 170.0F * static_cast<float>(i);
-    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), SlotPlace(x),
+    auto& slot = UiBuilder::Button(*dialog.box, "Game_" + std::to_string(i), SlotPlace(),
                                    "Game " + std::to_string(i + 1), [screenRef, i] {
                                      if (screenRef) screenRef->OpenGame(i);
                                    });

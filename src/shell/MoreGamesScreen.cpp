@@ -4,6 +4,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/MoreGame.h"
 
 namespace game {
@@ -44,6 +45,20 @@ void MoreGamesScreen::Fill() {
       image->sprite = std::make_shared<platform::Sprite>("moregame_" + std::to_string(i), images[i]->width,
                                                          images[i]->height, images[i]->rgba);
     }
+  }
+  CentreShown();
+}
+
+void MoreGamesScreen::CentreShown() const {
+  if (slotSpacing <= 0.0F) return;
+  std::vector<platform::RectTransform*> shown;
+  for (const auto& slot : slots) {
+    if (slot && slot->activeSelf()) shown.push_back(slot->GetComponent<platform::RectTransform>());
+  }
+  if (shown.empty()) return;
+  const float first = -0.5F * slotSpacing * static_cast<float>(shown.size() - 1);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != nullptr) shown[i]->anchoredPosition.x = first + slotSpacing * static_cast<float>(i);
   }
 }
 

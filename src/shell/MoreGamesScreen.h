@@ -18,6 +18,9 @@ class MoreGamesScreen : public platform::Behaviour {
  public:
   // Slot objects, each with a Button and an Image.
   std::vector<platform::Ref<platform::GameObject>> slots;
+  // Distance between the middles of neighbouring slots: the ones shown are set side by side
+  // about the middle of their parent. 0 leaves the slots where they were placed.
+  float slotSpacing = 0.0F;
 
   void OnEnable() override;
   void Update() override;
@@ -34,6 +37,7 @@ class MoreGamesScreen : public platform::Behaviour {
   };
   static Filled FeedNow();
   void Fill();
+  void CentreShown() const;
 
   Filled filled_;
 };

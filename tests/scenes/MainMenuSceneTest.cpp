@@ -23,6 +23,7 @@
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "shell/LoadingGame_Manager.h"
+#include "shell/MoreGame.h"
 #include "shell/SoundToggle.h"
 #include "support/TestEngine.h"
 
@@ -46,6 +47,7 @@ class MainMenuSceneTest : public ::testing::Test {
   ~MainMenuSceneTest() override {
     game::LoadingGame_Manager::isDisplayed = false;
     game::WeaponSelection::instance = nullptr;
+    game::MoreGame::MoreGameLinks.clear();
   }
 
   platform::GameObject* Find(std::string_view path) const { return t.engine.FindPath(path); }
@@ -292,6 +294,34 @@ TEST_F(MainMenuSceneTest, TheFreeCashAnswersCentreTheirLoneCloseButton) {
     EXPECT_FALSE(Active("Canvas/GunSelection/FreeCash"));
     t.OpenGameScene(1);
     t.Tick();
+  }
+}
+
+// However many games the feed promotes, their slots sit side by side in the middle of the box.
+TEST_F(MainMenuSceneTest, TheMoreGamesSlotsShownAreCentredInTheirBox) {
+  const std::vector<std::vector<std::string>> feeds = {
+      {"https://a.example/1"},
+      {"https://a.example/1", "https://a.example/2"},
+      {"https://a.example/1", "javascript:void(0)", "https://a.example/3"},
+  };
+  for (const auto& links : feeds) {
+    SCOPED_TRACE(links.size());
+    game::MoreGame::MoreGameLinks = links;
+    ASSERT_TRUE(Click("Canvas/MainMenu/MoreGamesButton"));
+    const auto elements = platform::UiLayout(glm::vec2(1280, 720)).Collect();
+    const platform::UiRect* box = nullptr;
+    std::vector<platform::UiRect> slots;
+    for (const auto& element : elements) {
+      const std::string& name = element.object->name();
+      if (name == "Box" && element.object->transform().parent()->gameObject().name() == "MoreGamesDialog") box = &element.rect;
+      if (name.rfind("Game_", 0) == 0) slots.push_back(element.rect);
+    }
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(slots.empty());
+    const float middle = (slots.front().min.x + slots.back().max.x) * 0.5F;
+    EXPECT_NEAR(middle, box->center().x, 1.0F);
+    for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_LT(slots[i].min.x - slots[i - 1].max.x, 40.0F) << "no gap";
+    ASSERT_TRUE(Click("DialogCanvas/MoreGamesDialog/Box/CloseButton"));
   }
 }
 
