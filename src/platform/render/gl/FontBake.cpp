@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include <SDL.h>
+
 namespace platform {
 
-// The atlas is written by the thread alone until it is joined.
+// The atlas is written by the thread alone until it is joined. The file is
+// read through SDL, whose error text for this thread would outlive it.
 FontBake::FontBake(std::filesystem::path fontFile)
-    : thread_([this, file = std::move(fontFile)] { atlas_.Load(file); }) {}
+    : thread_([this, file = std::move(fontFile)] {
+        atlas_.Load(file);
+        SDL_TLSCleanup();
+      }) {}
 
 FontBake::~FontBake() {
   if (thread_.joinable()) thread_.join();
