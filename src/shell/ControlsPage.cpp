@@ -20,6 +20,13 @@ void Show(const platform::Ref<platform::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
 
+// A row that takes no key (Look) is written fainter, so clicking it doing nothing is no surprise.
+constexpr float kFixedRowAlpha = 0.45F;
+
+void ShowFixed(const platform::Ref<platform::Text>& label, bool fixed) {
+  if (label) label->color.a = fixed ? kFixedRowAlpha : 1.0F;
+}
+
 // The first key, mouse button or controller button that went down this frame; None when none did.
 KeyCode KeyDownNow() {
   for (int code = static_cast<int>(KeyCode::None) + 1; code < static_cast<int>(KeyCode::Count); ++code) {
@@ -130,10 +137,12 @@ void ControlsPage::ShowPage() {
     if (view.button) view.button->gameObject().SetActive(shown);
     if (!shown) continue;
     const Action action = table[index].action;
-    if (view.button) view.button->interactable = Controls::Rebindable(action);
+    const bool fixed = !Controls::Rebindable(action);
+    if (view.button) view.button->interactable = !fixed;
     Show(view.action, std::string(table[index].label));
     Show(view.keys, Controls::KeysText(action));
     Show(view.pad, Controls::PadText(action));
+    for (const auto* text : {&view.action, &view.keys, &view.pad}) ShowFixed(*text, fixed);
   }
   Show(pageLabel, "Page " + std::to_string(page_ + 1) + "/" + std::to_string(pageCount()));
 }

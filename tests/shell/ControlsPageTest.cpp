@@ -141,6 +141,18 @@ TEST_F(ControlsPageTest, LookHasNoKeyToChange) {
   EXPECT_EQ(Shown(RowOf(Action::Look), "Keys"), "mouse");
 }
 
+// A row that takes no key reads as fixed: its texts are dimmed, and the row showing another
+// action on the next page is bright again.
+TEST_F(ControlsPageTest, TheLookRowReadsAsFixedAndOnlyItsRow) {
+  const auto row = static_cast<std::size_t>(RowOf(Action::Look));
+  const auto other = static_cast<std::size_t>(RowOf(Action::Fire));
+  for (const auto* text : {&page->rows[row].action, &page->rows[row].keys, &page->rows[row].pad}) {
+    EXPECT_LT((*text)->color.a, page->rows[other].action->color.a * 0.7F);
+  }
+  page->NextPage();
+  EXPECT_FLOAT_EQ(page->rows[row].action->color.a, page->rows[other].action->color.a);
+}
+
 TEST_F(ControlsPageTest, PagesShowEveryActionOnceAndWrapAround) {
   const auto& table = Controls::Table();
   const int pages = static_cast<int>((table.size() + kRows - 1) / kRows);
