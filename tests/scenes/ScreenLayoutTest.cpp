@@ -3,6 +3,7 @@
 // fits its box and its panel, and no text is too small to read.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,13 @@ const ScreenCase kScreens[] = {
      [](const Screen& s) {
        s.Click("Canvas/MainMenu/PlayButton");
        s.Click("Canvas/GunSelection/Controls/FreeCashButton");
+     }},
+    {"GunShopFreeCashNoVideo", 1, Banners::Top, Play::No,
+     [](const Screen& s) {
+       s.Click("Canvas/MainMenu/PlayButton");
+       s.Click("Canvas/GunSelection/Controls/FreeCashButton");
+       s.Click("Canvas/GunSelection/FreeCash/Confirmation/ViewAdButton");
+       if (!s.Find("Canvas/GunSelection/FreeCash/NotAvailable").activeInHierarchy()) throw std::runtime_error("a video was ready");
      }},
     {"LevelSelect", 1, Banners::Top, Play::No,
      [](const Screen& s) {
