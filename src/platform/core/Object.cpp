@@ -6,9 +6,14 @@
 
 namespace platform {
 
-Object::Object() : alive_(std::make_shared<char>(0)) {}
+Object::Object() = default;
 
 Object::~Object() = default;
+
+std::weak_ptr<const void> Object::LifeToken() const {
+  if (!alive_) alive_ = std::make_shared<char>(0);
+  return alive_;
+}
 
 void Object::Destroy(GameObject* object, float delaySeconds) {
   if (object != nullptr) Engine::Current().Destroy(*object, delaySeconds);

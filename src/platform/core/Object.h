@@ -24,8 +24,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  // The token Ref<T> watches; it expires when this object is freed.
-  std::weak_ptr<const void> LifeToken() const { return alive_; }
+  // The token Ref<T> watches; it expires when this object is freed. It is
+  // made when first asked for: most components are never watched.
+  std::weak_ptr<const void> LifeToken() const;
 
   // Destroys at the end of this frame (or after `delaySeconds` of game time).
   static void Destroy(GameObject* object, float delaySeconds = 0.0F);
@@ -47,7 +48,7 @@ class Object {
   static void VisitLoadedComponents(bool includeInactive, const std::function<bool(Component&)>& visit);
 
  private:
-  std::shared_ptr<char> alive_;
+  mutable std::shared_ptr<char> alive_;
 };
 
 template <typename T>

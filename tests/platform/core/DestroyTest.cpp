@@ -80,6 +80,28 @@ TEST(Destroy, ADestroyedComponentLeavesItsObjectAndTheOtherComponentsWorking) {
   EXPECT_THAT(journal, ElementsAre("Host.Update", "Host.LateUpdate"));
 }
 
+// A reference may be taken any time up to the end, even by the dying
+// component's own OnDestroy: each reads empty once it is freed.
+TEST(Destroy, RefsTakenAtAnyTimeBeforeTheEndReadEmptyOnceItIsFreed) {
+  Journal journal;  // outlives the engine, whose teardown still reports
+  testsupport::TestEngine t;
+  Recorder& watched = AddRecorded(journal, "Watched");
+  Ref<Recorder> early = &watched;
+  Ref<Recorder> late;
+  Ref<GameObject> owner;
+  watched.On("OnDestroy", [&] {
+    late = &watched;
+    owner = &watched.gameObject();
+  });
+  t.Tick(1);
+  Object::Destroy(&watched.gameObject());
+  EXPECT_TRUE(early);
+  t.Tick(1);
+  EXPECT_FALSE(early);
+  EXPECT_FALSE(late);
+  EXPECT_FALSE(owner);
+}
+
 TEST(Destroy, DestroyingAParentTakesItsChildrenEachDisabledThenDestroyed) {
   Journal journal;  // outlives the engine, whose teardown still reports
   testsupport::TestEngine t;
