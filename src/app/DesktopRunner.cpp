@@ -16,6 +16,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Object.h"
 #include "platform/core/ProcessFigures.h"
 #include "platform/core/Ref.h"
@@ -168,7 +169,21 @@ bool DesktopRunner::Step(const BeforeFrame& beforeFrame) {
   parts_->window.Present();
   if (figures_.firstFrameSeconds < 0.0) figures_.firstFrameSeconds = platform::ProcessFigures::SecondsSinceStart();
   CountGameFrame(NowSeconds() - now);
+  GiveBackLoadingMemory();
   return true;
+}
+
+// Building a scene, and its first frames building the shader variants they draw with, free
+// megabytes the heap keeps resident though later frames need them no more; once those
+// frames are past, the freed memory goes back to the system.
+void DesktopRunner::GiveBackLoadingMemory() {
+  constexpr int kLoadingFrames = 60;
+  if (engine_.sceneLoadCount() != loadsSeen_) {
+    loadsSeen_ = engine_.sceneLoadCount();
+    framesSinceLoad_ = 0;
+  }
+  // About a millisecond, once for each scene.
+  if (framesSinceLoad_ < kLoadingFrames && ++framesSinceLoad_ == kLoadingFrames) platform::FreedMemory::GiveBack();
 }
 
 // Frames of play only: the frame that built the game scene is start-up, not play.

@@ -93,6 +93,7 @@ class DesktopRunner final : public Runner {
   struct Parts;
   bool Step(const BeforeFrame& beforeFrame);
   void CountGameFrame(double seconds);
+  void GiveBackLoadingMemory();
   void HandleEvents(float seconds);
   void UpdateLookCapture(const platform::PlayerController* player);
   bool PlayHeld(const platform::PlayerController* player) const;
@@ -114,6 +115,8 @@ class DesktopRunner final : public Runner {
   std::unique_ptr<Parts> parts_;
   double lastFrameSeconds_ = -1.0;
   bool wasPlaying_ = false;
+  int loadsSeen_ = 0;        // the engine's scene loads as of the last frame
+  int framesSinceLoad_ = 0;  // frames presented since the last of them
   bool drawNothing_ = false;  // <prefix>DRAW_NOTHING=1: frames only cleared and presented
   Figures figures_;
   platform::FrameTimes gameFrameTimes_;

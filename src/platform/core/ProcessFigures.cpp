@@ -16,18 +16,12 @@ double MonotonicSeconds() {
 
 double startSeconds = 0.0;
 
-// Runs ahead of every static constructor of the program, so its start-up work is counted.
-__attribute__((constructor(101))) void NoteStart() { startSeconds = MonotonicSeconds(); }
-
-}  // namespace
-
-double ProcessFigures::SecondsSinceStart() { return MonotonicSeconds() - startSeconds; }
-
-long ProcessFigures::PeakMemoryKb() {
+// A figure of /proc/self/status, in KB.
+long StatusKb(const std::string& wanted) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == wanted) {
       long kb = 0;
       status >> kb;
       return kb;
@@ -36,5 +30,16 @@ long ProcessFigures::PeakMemoryKb() {
   }
   return 0;
 }
+
+// Runs ahead of every static constructor of the program, so its start-up work is counted.
+__attribute__((constructor(101))) void NoteStart() { startSeconds = MonotonicSeconds(); }
+
+}  // namespace
+
+double ProcessFigures::SecondsSinceStart() { return MonotonicSeconds() - startSeconds; }
+
+long ProcessFigures::PeakMemoryKb() { return StatusKb("VmHWM:"); }
+
+long ProcessFigures::ResidentMemoryKb() { return StatusKb("VmRSS:"); }
 
 }  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/core/FreedMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/core/ProcessFigures.h"
+
+namespace {
+
+// The sanitizers bring heaps of their own, which the C library's call does not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnHeap = false;
+#else
+constexpr bool kOwnHeap = true;
+#endif
+#else
+constexpr bool kOwnHeap = true;
+#endif
+
+TEST(FreedMemory, HandsBackWhatWasFreedBetweenBlocksStillInUse) {
+  if (!kOwnHeap || platform::ProcessFigures::ResidentMemoryKb() == 0) GTEST_SKIP() << "no heap of the C library's here";
+  // 32 MB in small blocks, each page written; one block in 16 stays, so the freed ones lie
+  // between blocks in use, where freeing alone never returns them.
+  constexpr std::size_t kBlock = 4096;
+  constexpr std::size_t kBlocks = 8192;
+  std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+  for (auto& block : blocks) {
+    block = std::make_unique<char[]>(kBlock);
+    std::memset(block.get(), 1, kBlock);
+  }
+  for (std::size_t i = 0; i < kBlocks; ++i) {
+    if (i % 16 != 0) blocks[i].reset();
+  }
+  const long before = platform::ProcessFigures::ResidentMemoryKb();
+  platform::FreedMemory::GiveBack();
+  const long after = platform::ProcessFigures::ResidentMemoryKb();
+  EXPECT_LT(after, before - 16 * 1024) << "of the 30 MB freed, most goes back";
+}
+
+}  // namespace
