@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <cstdlib>
+#include <future>
 #include <system_error>
 
 #include "app/GameSetup.h"
@@ -15,6 +16,7 @@
 #include "platform/device/SystemDevice.h"
 #include "platform/files/AppFolders.h"
 #include "platform/nav/NavMeshCache.h"
+#include "platform/net/WebRequest.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -70,7 +72,16 @@ void GameSession::SetUp() {
                                                        : std::filesystem::path(options_.settingsFile));
   platform::SqlitePreferenceStore::Options store;
   store.busyTimeoutMs = settings_.GetInt("prefs.busy_timeout_ms", store.busyTimeoutMs, 0, 60000);
-  prefs_ = platform::SqlitePreferenceStore::Open(prefsPath, store);
+  // The store opens and the HTTP client sets up on a thread of their own while the window system
+  // starts for the display probe, which spends most of its time waiting on the display.
+  std::future<std::unique_ptr<platform::PreferenceStore>> opening =
+      std::async(std::launch::async, [&prefsPath, store] {
+        std::unique_ptr<platform::PreferenceStore> opened = platform::SqlitePreferenceStore::Open(prefsPath, store);
+        platform::WebRequest::Prepare();
+        return opened;
+      });
+  displayFound_ = !options_.headless && platform::GlWindow::DisplayAvailable();
+  prefs_ = opening.get();
   platform::PlayerPrefs::Use(prefs_.get());
   device_ = std::make_unique<platform::SystemDevice>(settings_);
   if (options_.seeded) platform::Random::InitState(options_.seed);
@@ -107,7 +118,7 @@ int GameSession::Play() {
 }
 
 bool GameSession::OpenDesktop() {
-  if (!platform::GlWindow::DisplayAvailable()) {
+  if (!displayFound_) {
     platform::Debug::Log("No display found; running headless");
     return false;
   }

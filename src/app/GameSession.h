@@ -50,6 +50,7 @@ class GameSession {
 
   QuitSignals quitSignals_;  // first, so the window's own signal handling stays out of the way
   LaunchOptions options_;
+  bool displayFound_ = false;  // probed while the store opens; a window is tried only where one shows
   platform::Settings settings_;
   std::unique_ptr<platform::PreferenceStore> prefs_;
   std::unique_ptr<platform::SystemDevice> device_;

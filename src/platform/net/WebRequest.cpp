@@ -14,6 +14,12 @@ void InitCurlOnce() {
 
 }  // namespace
 
+void WebRequest::Prepare() {
+#ifdef CURL_VERSION_THREADSAFE
+  if ((curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_THREADSAFE) != 0) InitCurlOnce();
+#endif
+}
+
 struct WebRequest::Transfer {
   CURLM* multi = nullptr;
   CURL* easy = nullptr;

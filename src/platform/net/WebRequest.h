@@ -25,6 +25,9 @@ class WebRequest final : public Waitable {
   // Starts the request; a request that cannot start is done at once with an error.
   static std::shared_ptr<WebRequest> Get(const std::string& url, const Limits& limits);
   static std::shared_ptr<WebRequest> Get(const std::string& url) { return Get(url, Limits{}); }
+  // The client's one-time set-up (its TLS library's among it) ahead of the first request, from any
+  // thread where the library's set-up is thread-safe; where it is not, the first request does it.
+  static void Prepare();
   ~WebRequest() override;
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 struct EncodeCase {
@@ -38,6 +40,22 @@ TEST(WebRequest, AbortEndsARequestWithAnError) {
   request->Abort();
   EXPECT_TRUE(request->isDone());
   EXPECT_EQ(request->error(), "Request aborted");
+}
+
+// The start-up sets the client up on a thread of its own while the main thread goes on; requests then start as ever.
+TEST(WebRequestThreads, ASetUpOnOtherThreadsLeavesRequestsWorking) {
+  std::thread first(&platform::WebRequest::Prepare);
+  std::thread second(&platform::WebRequest::Prepare);
+  first.join();
+  second.join();
+  auto request = platform::WebRequest::Get("ftp://127.0.0.1/x");
+  for (int i = 0; i < 100 && !request->isDone(); ++i) {
+  }
+  ASSERT_TRUE(request->isDone());
+  EXPECT_FALSE(request->error().empty()) << "the address is still checked";
+  auto aborted = platform::WebRequest::Get("http://192.0.2.1:9/never");
+  EXPECT_FALSE(aborted->isDone()) << "a web address starts its transfer";
+  aborted->Abort();
 }
 
 }  // namespace
