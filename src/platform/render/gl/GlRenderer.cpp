@@ -42,16 +42,8 @@ bool GlRenderer::Init(const std::filesystem::path& fontFile) {
 bool GlRenderer::Init(FontAtlas font) {
   const bool ok = world_.Init() && ui_.Init(std::move(font));
   if (!ok) Debug::LogError("The renderer could not set up its shaders; the window stays blank");
-  return ok;
-}
-
-// The world's shaders, the last to be built, come with the first frame that shows a world.
-bool GlRenderer::WorldShadersReady() {
-  if (worldShaders_) return *worldShaders_;
-  worldShaders_ = world_.BuildShaders();
-  if (!*worldShaders_) Debug::LogError("The world's shaders did not build; the world is not drawn");
   ReleaseShaderCompiler();
-  return *worldShaders_;
+  return ok;
 }
 
 // Every shader is built by now; the driver may drop what it keeps for compiling more
@@ -75,7 +67,7 @@ void GlRenderer::Draw(glm::ivec2 size, const Camera* viewCamera, const UiPointer
   const bool adCoversAll = shown && shown->fullScreen.has_value();
   const Camera* camera = adCoversAll ? nullptr : viewCamera;
   worldSize_ = {0, 0};
-  if (camera != nullptr && WorldShadersReady()) {
+  if (camera != nullptr) {
     DrawWorld(*camera, size);
   } else {
     glClearColor(0.0F, 0.0F, 0.0F, 1.0F);

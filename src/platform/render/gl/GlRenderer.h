@@ -6,7 +6,6 @@
 // the window and calls Draw once per frame before presenting.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,7 @@ class UiPointer;
 
 class GlRenderer {
  public:
-  // The UI's shaders, buffers and the font; false (with a log line) when GL could not provide them.
-  // The world's shaders are built by the first frame that shows a world.
+  // Shaders, buffers and the font; false (with a log line) when GL could not provide them.
   bool Init(const std::filesystem::path& fontFile);
   // The same with a font already baked (see FontBake).
   bool Init(FontAtlas font);
@@ -48,7 +46,6 @@ class GlRenderer {
 
  private:
   static void ReleaseShaderCompiler();
-  bool WorldShadersReady();
   void DrawMinimap(const HudOverlay::Minimap& view, const std::vector<HudOverlay::MapDot>& dots, const UiRect& map,
                    float scale);
   void DrawReticle(const HudOverlay::Reticle& reticle, glm::vec2 centre, float scale);
@@ -63,7 +60,6 @@ class GlRenderer {
   GlUiRenderer ui_;
   GlWorldRenderer::Stats stats_;
   GlWorldTarget target_;
-  std::optional<bool> worldShaders_;  // built (or failed) with the first world drawn
   float renderScale_ = 1.0F;
   glm::ivec2 worldSize_{0};
   std::string cornerText_;

@@ -226,22 +226,13 @@ GlWorldRenderer::~GlWorldRenderer() {
 }
 
 bool GlWorldRenderer::Init() {
+  if (!meshShader_.Build("world", kMeshVertex, kMeshFragment)) return false;
+  if (!skyShader_.Build("sky", kSkyVertex, kSkyFragment)) return false;
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &skyVao_);
   marker_ = Mesh::Sphere(kMarkerRadius, 8);
   disc_ = FlatDisc();
   return true;
-}
-
-// Built by the first frame that shows a world: the screens before it (start-up, loading) show none,
-// and software GL would spend their start-up time on programs they never use.
-bool GlWorldRenderer::BuildShaders() {
-  if (shaders_ == Shaders::kNotBuilt) {
-    const bool built =
-        meshShader_.Build("world", kMeshVertex, kMeshFragment) && skyShader_.Build("sky", kSkyVertex, kSkyFragment);
-    shaders_ = built ? Shaders::kBuilt : Shaders::kFailed;
-  }
-  return shaders_ == Shaders::kBuilt;
 }
 
 Camera* GlWorldRenderer::ViewCamera() { return Camera::View(); }
@@ -405,7 +396,7 @@ void GlWorldRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm:
 
 GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 size) {
   Stats stats;
-  if (size.x <= 0 || size.y <= 0 || !BuildShaders()) return stats;
+  if (!meshShader_.valid() || size.x <= 0 || size.y <= 0) return stats;
   const Frame frame = Gather();
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   const glm::mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);

@@ -43,10 +43,7 @@ class GlWorldRenderer {
   GlWorldRenderer(const GlWorldRenderer&) = delete;
   GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
 
-  // Buffers and the shared meshes; the shaders wait for the first Draw (or BuildShaders).
   bool Init();
-  // Builds the shaders once; false (logged by each shader) when they did not build, and every Draw then draws nothing.
-  bool BuildShaders();
   // The camera that shows: the active one with the highest depth, the main camera on a tie.
   static Camera* ViewCamera();
   // Draws the loaded scenes from `camera` into a viewport of `size` pixels.
@@ -86,8 +83,6 @@ class GlWorldRenderer {
   int DrawPatches(const GpuMesh& gpu, const glm::mat4& model, const ViewFrustum& frustum, const glm::vec3& eye, Stats& stats);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye, const glm::vec4& background);
 
-  enum class Shaders { kNotBuilt, kBuilt, kFailed };
-  Shaders shaders_ = Shaders::kNotBuilt;
   GlShader meshShader_;
   GlShader skyShader_;
   unsigned instanceBuffer_ = 0;
