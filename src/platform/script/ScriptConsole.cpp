@@ -35,6 +35,24 @@ std::size_t VerbMatch(std::string_view verb, const ScriptCommand::Words& words) 
 
 std::string_view FirstWord(std::string_view verb) { return verb.substr(0, verb.find(' ')); }
 
+// No command comes near this; a longer line is a wrong file (a device, a binary), not a script.
+constexpr std::size_t kMaxLineLength = 4096;
+
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// Reads up to the next newline, but never more than kMaxLineLength characters,
+// so a file with an endless line cannot grow memory without bound.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::int_type c = 0;
+  while ((c = in.get()) != std::istream::traits_type::eof()) {
+    if (c == '\n') return LineRead::kLine;
+    if (line.size() == kMaxLineLength) return LineRead::kTooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return line.empty() ? LineRead::kEnd : LineRead::kLine;
+}
+
 }  // namespace
 
 ScriptConsole::ScriptConsole(Engine& engine, RunFrames runFrames, std::ostream& out)
@@ -67,14 +85,21 @@ bool ScriptConsole::RunFile(const std::filesystem::path& file) {
     out_ << "FAIL cannot read script " << file.string() << "\n";
     return false;
   }
-  return Run(script);
+  return Run(script, file.string());
 }
 
-bool ScriptConsole::Run(std::istream& script) {
+bool ScriptConsole::Run(std::istream& script, std::string_view source) {
   std::string line;
   int number = 0;
-  while (!quitRequested() && std::getline(script, line)) {
+  while (!quitRequested()) {
+    const LineRead read = ReadLine(script, line);
+    if (read == LineRead::kEnd) break;
     ++number;
+    if (read == LineRead::kTooLong) {
+      out_ << "FAIL " << Debug::Escape(source) << " line " << number << " is longer than " << kMaxLineLength
+           << " characters\n";
+      return false;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!Execute(line)) {
       out_ << "  (line " << number << ")\n";

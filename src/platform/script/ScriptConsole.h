@@ -31,9 +31,10 @@ class ScriptConsole {
   ScriptConsole(const ScriptConsole&) = delete;
   ScriptConsole& operator=(const ScriptConsole&) = delete;
 
-  // Runs every line; false at the first failure. Stops early after `quit`.
+  // Runs every line; false at the first failure or at a line too long to be
+  // a command (named by `source` and its number). Stops early after `quit`.
   bool RunFile(const std::filesystem::path& file);
-  bool Run(std::istream& script);
+  bool Run(std::istream& script, std::string_view source = "script");
   // One line; true when it passed (blank lines and # comments pass).
   bool Execute(std::string_view line);
   // True after `quit`, or once the run ended under the script (Stop).

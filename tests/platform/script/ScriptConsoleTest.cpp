@@ -12,6 +12,7 @@
 #include "platform/script/ScriptWords.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -124,6 +125,24 @@ TEST_F(ScriptConsoleTest, LogExpectationsLookOnlyPastTheMark) {
   platform::Debug::Log("after the mark");
   EXPECT_TRUE(Run("expect log \"after the mark\"\n")) << out.str();
   EXPECT_FALSE(Run("expect no log \"after the mark\"\n"));
+}
+
+// A file that is no script (a device with no newline, a binary) must not grow
+// one line without bound: past 4096 characters the run stops, naming the file and line.
+TEST_F(ScriptConsoleTest, ALineTooLongStopsTheRunNamingTheFileAndLine) {
+  const testsupport::TempDir dir;
+  const std::string longest = "# " + std::string(4094, 'x');
+  const std::filesystem::path fits = dir.Write("fits.hunt", longest + "\nclick Canvas/Go\n");
+  EXPECT_TRUE(console.RunFile(fits)) << out.str();
+  EXPECT_EQ(clicks, 1);
+
+  out.str("");
+  const std::filesystem::path endless = dir.Write("endless.hunt", "click Canvas/Go\n" + longest + "x");
+  EXPECT_FALSE(console.RunFile(endless));
+  EXPECT_NE(out.str().find("FAIL " + endless.string() + " line 2 is longer than 4096 characters"), std::string::npos)
+      << out.str();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_LT(out.str().size(), 1000U) << "the long line itself is not echoed";
 }
 
 TEST_F(ScriptConsoleTest, QuitStopsBeforeTheRestOfTheScript) {
