@@ -242,10 +242,9 @@ void SdlInput::HandleController(const SDL_Event& event, std::vector<SdlWindowEve
   if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) return;
   const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
   if (down) touch_.NoteOtherInput();
-  // In menus A clicks under the cursor; everywhere else a button is a key of the binding table.
+  // In menus A also clicks under the cursor; it stays a key too, so the Controls page can bind it.
   if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A && !captured_) {
     out.push_back(At(down ? SdlWindowEvent::Type::PointerPressed : SdlWindowEvent::Type::PointerReleased, cursor_));
-    return;
   }
   SetHeld(PadKey(event.cbutton.button), down);
 }
