@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Component.h"
@@ -198,7 +199,9 @@ void Engine::RemoveSubsystem(EngineSubsystem& subsystem) { std::erase(subsystems
 // ---- Lifecycle ---------------------------------------------------------------
 
 void Engine::BeginBuild() {
-  if (buildDepth_++ == 0) openBuild_ = ++buildsBegun_;
+  if (buildDepth_++ > 0) return;
+  openBuild_ = ++buildsBegun_;
+  freedAtBuild_ = freedCount_;
 }
 
 bool Engine::InOpenBuild(const GameObject& object) const { return openBuild_ != 0 && object.build_ == openBuild_; }
@@ -207,11 +210,34 @@ void Engine::EndBuild() {
   if (buildDepth_ == 0) return;
   if (--buildDepth_ > 0) return;
   // Objects created by Awake/OnEnable below are woken at once (no batch is open).
-  std::vector<Ref<GameObject>> built;
+  std::vector<GameObject*> built;
   built.swap(builtObjects_);
+  const std::uint64_t build = openBuild_;
   openBuild_ = 0;
-  for (const Ref<GameObject>& object : built) {
-    if (object && object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
+  std::uint64_t freedSeen = freedAtBuild_;
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    if (freedCount_ != freedSeen) {
+      DropFreed(built, i, build);
+      freedSeen = freedCount_;
+    }
+    GameObject* object = built[i];
+    if (object != nullptr && object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
+  }
+}
+
+// Some object was freed while the build was open or waking (a frame or a
+// scene load run inside it): the listed objects from `from` on that no scene
+// holds any more, as one of this build, are dropped from the list. A freed
+// object's place may have gone to a newer one: only its latest listing stays.
+void Engine::DropFreed(std::vector<GameObject*>& built, std::size_t from, std::uint64_t build) const {
+  std::unordered_set<const GameObject*> held;
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (const auto& object : scene->objects()) {
+      if (object->build_ == build) held.insert(object.get());
+    }
+  }
+  for (std::size_t i = built.size(); i-- > from;) {
+    if (built[i] != nullptr && held.erase(built[i]) == 0) built[i] = nullptr;
   }
 }
 
@@ -373,6 +399,7 @@ void Engine::Free(GameObject& object) {
   std::vector<std::unique_ptr<GameObject>> released = object.scene().ReleaseMarked();
   std::sort(released.begin(), released.end(),
             [](const auto& a, const auto& b) { return a->releaseRank_ < b->releaseRank_; });
+  ++freedCount_;
   for (auto& member : released) member.reset();
 }
 
@@ -476,6 +503,8 @@ void Engine::ApplySceneLoad(int buildIndex) {
   // A synchronous load asked for during the old scene's teardown is dropped.
   pendingLoad_ = -1;
   ++sceneLoadCount_;
+  // Whatever the old scene kept through its closing goes with it.
+  if (!activeScene_->objects().empty()) ++freedCount_;
   activeScene_ = std::make_unique<Scene>(buildList_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
   Debug::Log("Loaded scene " + std::to_string(buildIndex) + " \"" + activeScene_->name() + "\"");
   BeginBuild();

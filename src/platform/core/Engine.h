@@ -165,7 +165,13 @@ class Engine {
   std::uint64_t openBuild_ = 0;
   std::uint64_t buildsBegun_ = 0;
   bool InOpenBuild(const GameObject& object) const;
-  std::vector<Ref<GameObject>> builtObjects_;
+  // The open build's objects, held without a reference each: objects are
+  // counted as they are freed, and only when that count moves during a build
+  // is the list checked against the scenes.
+  std::vector<GameObject*> builtObjects_;
+  std::uint64_t freedCount_ = 0;
+  std::uint64_t freedAtBuild_ = 0;
+  void DropFreed(std::vector<GameObject*>& built, std::size_t from, std::uint64_t build) const;
   std::vector<Component*> startQueue_;
   std::vector<Component*> updateList_;
   std::vector<Component*> lateUpdateList_;

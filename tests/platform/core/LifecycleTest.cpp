@@ -193,6 +193,27 @@ TEST(Lifecycle, AnAwakeAtTheEndOfABuildActsOnLaterObjectsOfItAtOnce) {
                                    "First.OnEnable", "Last.Awake", "Last.OnEnable"));
 }
 
+// An object of a build freed before its turn to wake (by a frame run inside
+// the build, before its end or during it) is passed over; one made after it,
+// perhaps where it was, wakes in its own turn.
+TEST(Lifecycle, AnObjectOfABuildFreedBeforeItsTurnToWakeIsPassedOver) {
+  Journal journal;  // outlives the engine, whose teardown still reports
+  testsupport::TestEngine t;
+  t.engine.BeginBuild();
+  GameObject* first = WithRecorder(journal, "First");
+  GameObject* doomed = WithRecorder(journal, "Doomed");
+  GameObject* late = WithRecorder(journal, "Late");
+  first->GetComponent<Recorder>()->On("Awake", [&t, late] {
+    Object::Destroy(late);
+    t.Tick(1);
+  });
+  Object::Destroy(doomed);
+  t.Tick(1);
+  WithRecorder(journal, "Replacement");
+  t.engine.EndBuild();
+  EXPECT_THAT(journal, ElementsAre("First.Awake", "First.OnEnable", "Replacement.Awake", "Replacement.OnEnable"));
+}
+
 TEST(Lifecycle, AComponentThatRunsTheBaseUpdateIsNoLongerUpdated) {
   testsupport::TestEngine t;
   auto& idle = GameObject::Create("Idle")->AddComponent<IdleUpdater>();
