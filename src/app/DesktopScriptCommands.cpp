@@ -93,8 +93,9 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
       Row("window minimize|restore", "window minimize|restore", &Self::Minimize),
       Row("send key", "send key NAME down|up|tap", &Self::SendKey),
       Row("send mouse", "send mouse DX DY", &Self::SendMouse),
-      Row("send pad", "send pad BUTTON down|up", &Self::SendPadButton),
-      Row("send pad axis", "send pad axis AXIS V", &Self::SendPadAxis),
+      Row("send pad", "send pad BUTTON down|up [PAD]", &Self::SendPadButton),
+      Row("send pad axis", "send pad axis AXIS V [PAD]", &Self::SendPadAxis),
+      Row("send pad plug|unplug", "send pad plug|unplug PAD", &Self::SendPadPlug),
       Row("send app background|foreground|terminating|lowmemory", "send app background|foreground|terminating|lowmemory",
           &Self::SendApp),
       Row("send touch down|move|up", "send touch down|move|up FINGER X Y", &Self::SendTouch),
@@ -252,15 +253,28 @@ bool DesktopScriptCommands::SendMouse(const Words& words, std::string& /*reason*
 }
 
 bool DesktopScriptCommands::SendPadButton(const Words& words, std::string& reason) {
-  if (words.size() != 4 || (words[3] != "down" && words[3] != "up")) return false;
-  return Injector::PadButton(platform::KeyCodeFromName(words[2]), words[3] == "down", reason);
+  int pad = 1;
+  if (words.size() < 4 || words.size() > 5 || (words[3] != "down" && words[3] != "up")) return false;
+  if (words.size() == 5 && !ScriptWords::ParseInt(words[4], pad)) return false;
+  return Injector::PadButton(pad, platform::KeyCodeFromName(words[2]), words[3] == "down", reason);
 }
 
 bool DesktopScriptCommands::SendPadAxis(const Words& words, std::string& reason) {
   Injector::Axis axis{};
   float value = 0.0F;
-  if (words.size() != 5 || !Lookup(kPadAxes, words[3], axis) || !ScriptWords::ParseNumber(words[4], value)) return false;
-  return Injector::PadAxis(axis, value, reason);
+  int pad = 1;
+  if (words.size() < 5 || words.size() > 6 || !Lookup(kPadAxes, words[3], axis) ||
+      !ScriptWords::ParseNumber(words[4], value)) {
+    return false;
+  }
+  if (words.size() == 6 && !ScriptWords::ParseInt(words[5], pad)) return false;
+  return Injector::PadAxis(pad, axis, value, reason);
+}
+
+bool DesktopScriptCommands::SendPadPlug(const Words& words, std::string& reason) {
+  int pad = 0;
+  if (words.size() != 4 || !ScriptWords::ParseInt(words[3], pad)) return false;
+  return Injector::PadPlug(pad, words[2] == "plug", reason);
 }
 
 bool DesktopScriptCommands::SendApp(const Words& words, std::string& /*reason*/) {

@@ -59,6 +59,7 @@ class DesktopScriptCommands : public platform::ScriptCommands {
   bool SendMouse(const Words& words, std::string& reason);
   bool SendPadButton(const Words& words, std::string& reason);
   bool SendPadAxis(const Words& words, std::string& reason);
+  bool SendPadPlug(const Words& words, std::string& reason);
   bool SendApp(const Words& words, std::string& reason);
   bool SendTouch(const Words& words, std::string& reason);
   bool ExpectWorldSize(const Words& words, std::string& reason);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -42,9 +43,21 @@ glm::ivec2 PointerAt() {
   return at;
 }
 
-// The virtual controller, plugged in once and kept for the run.
-SDL_Joystick* Pad(std::string& reason) {
-  static SDL_Joystick* pad = nullptr;
+// The virtual controllers, each plugged in on first use and kept until unplugged.
+std::array<SDL_Joystick*, SdlEventInjector::kPads>& Pads() {
+  static std::array<SDL_Joystick*, SdlEventInjector::kPads> pads{};
+  return pads;
+}
+
+bool ValidPad(int number, std::string& reason) {
+  if (number >= 1 && number <= SdlEventInjector::kPads) return true;
+  reason = "there are controllers 1 to " + std::to_string(SdlEventInjector::kPads);
+  return false;
+}
+
+SDL_Joystick* Pad(int number, std::string& reason) {
+  if (!ValidPad(number, reason)) return nullptr;
+  SDL_Joystick*& pad = Pads()[static_cast<std::size_t>(number - 1)];
   if (pad != nullptr) return pad;
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     reason = std::string("game controllers are not available: ") + SDL_GetError();
@@ -131,7 +144,7 @@ void SdlEventInjector::Touch(std::uint32_t windowId, int finger, Finger phase, g
   Push(event);
 }
 
-bool SdlEventInjector::PadButton(KeyCode button, bool down, std::string& reason) {
+bool SdlEventInjector::PadButton(int pad, KeyCode button, bool down, std::string& reason) {
   int sdlButton = -1;
   for (int candidate = 0; candidate < SDL_CONTROLLER_BUTTON_MAX && sdlButton < 0; ++candidate) {
     if (SdlInput::PadKey(candidate) == button) sdlButton = candidate;
@@ -140,18 +153,36 @@ bool SdlEventInjector::PadButton(KeyCode button, bool down, std::string& reason)
     reason = KeyName(button) + " is no controller button";
     return false;
   }
-  SDL_Joystick* pad = Pad(reason);
-  if (pad == nullptr) return false;
-  SDL_JoystickSetVirtualButton(pad, sdlButton, down ? SDL_PRESSED : SDL_RELEASED);
+  SDL_Joystick* joystick = Pad(pad, reason);
+  if (joystick == nullptr) return false;
+  SDL_JoystickSetVirtualButton(joystick, sdlButton, down ? SDL_PRESSED : SDL_RELEASED);
   return true;
 }
 
-bool SdlEventInjector::PadAxis(Axis axis, float value, std::string& reason) {
-  SDL_Joystick* pad = Pad(reason);
-  if (pad == nullptr) return false;
+bool SdlEventInjector::PadAxis(int pad, Axis axis, float value, std::string& reason) {
+  SDL_Joystick* joystick = Pad(pad, reason);
+  if (joystick == nullptr) return false;
   const float clamped = std::clamp(value, -1.0F, 1.0F);
-  SDL_JoystickSetVirtualAxis(pad, static_cast<int>(axis), static_cast<Sint16>(clamped * 32767.0F));
+  SDL_JoystickSetVirtualAxis(joystick, static_cast<int>(axis), static_cast<Sint16>(clamped * 32767.0F));
   return true;
+}
+
+bool SdlEventInjector::PadPlug(int pad, bool plugged, std::string& reason) {
+  if (plugged) return Pad(pad, reason) != nullptr;
+  if (!ValidPad(pad, reason)) return false;
+  SDL_Joystick*& joystick = Pads()[static_cast<std::size_t>(pad - 1)];
+  if (joystick == nullptr) {
+    reason = "controller " + std::to_string(pad) + " is not plugged in";
+    return false;
+  }
+  const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+  SDL_JoystickClose(joystick);
+  joystick = nullptr;
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (SDL_JoystickGetDeviceInstanceID(index) == id && SDL_JoystickDetachVirtual(index) == 0) return true;
+  }
+  reason = std::string("the virtual controller could not be unplugged: ") + SDL_GetError();
+  return false;
 }
 
 void SdlEventInjector::Focus(std::uint32_t windowId, bool gained) {

@@ -35,11 +35,14 @@ class SdlEventInjector {
   enum class Finger { Down, Move, Up };
   static void Touch(std::uint32_t windowId, int finger, Finger phase, glm::vec2 at, glm::vec2 moved = glm::vec2(0.0F));
 
-  // The virtual game controller: plugged in on first use; buttons are pad keys
+  // The virtual game controllers (1 or 2): each plugged in on first use; buttons are pad keys
   // (PadA, PadStart...), axes -1..1 (the left stick, the right stick, the triggers 0..1).
+  static constexpr int kPads = 2;
   enum class Axis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
-  static bool PadButton(KeyCode button, bool down, std::string& reason);
-  static bool PadAxis(Axis axis, float value, std::string& reason);
+  static bool PadButton(int pad, KeyCode button, bool down, std::string& reason);
+  static bool PadAxis(int pad, Axis axis, float value, std::string& reason);
+  // Plugs a controller in, or pulls it out as a player pulls the cable.
+  static bool PadPlug(int pad, bool plugged, std::string& reason);
 };
 
 }  // namespace platform

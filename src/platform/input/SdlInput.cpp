@@ -225,21 +225,34 @@ void SdlInput::HandleFinger(const SDL_Event& event, std::vector<SdlWindowEvent>&
   }
 }
 
+void SdlInput::OpenController(int deviceIndex) {
+  controller_ = SDL_GameControllerOpen(deviceIndex);
+  if (controller_ == nullptr) return;
+  auto* pad = static_cast<SDL_GameController*>(controller_);
+  controllerId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  Debug::Log(std::string("Game controller connected: ") + SDL_GameControllerName(pad));
+}
+
 void SdlInput::HandleController(const SDL_Event& event, std::vector<SdlWindowEvent>& out) {
-  if (event.type == SDL_CONTROLLERDEVICEADDED && controller_ == nullptr) {
-    controller_ = SDL_GameControllerOpen(event.cdevice.which);
-    if (controller_ != nullptr) {
-      Debug::Log(std::string("Game controller connected: ") + SDL_GameControllerName(static_cast<SDL_GameController*>(controller_)));
-    }
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (controller_ == nullptr) OpenController(event.cdevice.which);
     return;
   }
-  if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller_ != nullptr) {
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    // Only the pad in use going matters; another one still plugged in takes over.
+    if (controller_ == nullptr || event.cdevice.which != controllerId_) return;
     SDL_GameControllerClose(static_cast<SDL_GameController*>(controller_));
     controller_ = nullptr;
     ReleaseAll();
+    for (int index = 0; index < SDL_NumJoysticks() && controller_ == nullptr; ++index) {
+      if (SDL_IsGameController(index) && SDL_JoystickGetDeviceInstanceID(index) != event.cdevice.which) {
+        OpenController(index);
+      }
+    }
     return;
   }
   if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) return;
+  if (event.cbutton.which != controllerId_) return;
   const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
   if (down) touch_.NoteOtherInput();
   // In menus A also clicks under the cursor; it stays a key too, so the Controls page can bind it.

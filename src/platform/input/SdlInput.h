@@ -65,6 +65,7 @@ class SdlInput {
  private:
   void Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
   void HandleController(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
+  void OpenController(int deviceIndex);
   void HandleFinger(const SDL_Event& event, std::vector<SdlWindowEvent>& out);
   void StepController(float seconds, glm::vec2 windowSize, std::vector<SdlWindowEvent>& out);
   void SetHeld(KeyCode key, bool held);
@@ -74,7 +75,8 @@ class SdlInput {
   Options options_;
   bool captured_ = false;
   bool started_ = false;
-  void* controller_ = nullptr;
+  void* controller_ = nullptr;  // the one pad played with: the first plugged in
+  int controllerId_ = -1;       // its SDL instance id
   bool held_[static_cast<int>(KeyCode::Count)] = {};
   glm::vec2 cursor_{-1.0F};
   glm::vec2 windowSize_{1.0F};
