@@ -101,6 +101,7 @@ DesktopRunner::Shown DesktopRunner::shown() const {
 }
 
 bool DesktopRunner::Open() {
+  platform::FreedMemory::GiveBackLargeBlocksWhenFreed();
   settings_ = platform::DesktopSettings::Load();
   settingsVersion_ = platform::DesktopSettings::Version();
   platform::GlWindow::Options window;

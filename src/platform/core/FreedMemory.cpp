@@ -12,4 +12,11 @@ void FreedMemory::GiveBack() {
 #endif
 }
 
+void FreedMemory::GiveBackLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace platform

@@ -44,4 +44,23 @@ TEST(FreedMemory, HandsBackWhatWasFreedBetweenBlocksStillInUse) {
   EXPECT_LT(after, before - 16 * 1024) << "of the 30 MB freed, most goes back";
 }
 
+TEST(FreedMemory, LargeBlocksGoBackWhenFreedEvenAfterALargerOne) {
+  if (!kOwnHeap || platform::ProcessFigures::ResidentMemoryKb() == 0) GTEST_SKIP() << "no heap of the C library's here";
+  platform::FreedMemory::GiveBackLargeBlocksWhenFreed();
+  constexpr std::size_t kMegabyte = 1024 * 1024;
+  // A larger block freed first: left to itself the C library would keep the next ones in its heap.
+  std::memset(std::make_unique<char[]>(8 * kMegabyte).get(), 1, 8 * kMegabyte);
+  std::vector<std::unique_ptr<char[]>> large;
+  std::vector<std::unique_ptr<char[]>> small;  // after each large one, so freeing leaves holes
+  for (int i = 0; i < 24; ++i) {
+    large.push_back(std::make_unique<char[]>(kMegabyte));
+    std::memset(large.back().get(), 1, kMegabyte);
+    small.push_back(std::make_unique<char[]>(64));
+  }
+  const long before = platform::ProcessFigures::ResidentMemoryKb();
+  large.clear();
+  const long after = platform::ProcessFigures::ResidentMemoryKb();
+  EXPECT_LT(after, before - 16 * 1024) << "of the 24 MB freed, most goes back at once";
+}
+
 }  // namespace
