@@ -184,7 +184,9 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
         const glm::vec2 look = LookDegrees({static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)}, options_);
         LookInput::Add(look.x, look.y);
       } else {
-        out.push_back(At(SdlWindowEvent::Type::PointerMoved, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+        // The controller's cursor goes on from where the mouse left the pointer, so A clicks what the pointer is on.
+        cursor_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        out.push_back(At(SdlWindowEvent::Type::PointerMoved, cursor_));
       }
       return;
     case SDL_MOUSEBUTTONDOWN:
