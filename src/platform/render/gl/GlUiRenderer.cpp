@@ -420,10 +420,7 @@ void GlUiRenderer::End() {
   if (vertices_.empty() || !pictureShader_.valid()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  // The frame's alpha is left as it was cleared (opaque), its channel masked off, rather than blended
-  // with factors of its own: software GL blends with one factor pair for all four channels far faster.
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (screen_ != uploadedScreen_) {
     for (const GlShader* shader : {&flatShader_, &shapedShader_, &textShader_, &pictureShader_}) {
       shader->Use();
@@ -466,7 +463,6 @@ void GlUiRenderer::End() {
     first += count;
   }
   glBindVertexArray(0);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlUiRenderer::DrawScene(const std::vector<UiLayout::Element>& elements, const UiLayout& layout,
