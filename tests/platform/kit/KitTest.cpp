@@ -119,6 +119,7 @@ struct Kit {
     auto& agent = object.AddComponent<platform::NpcAgent>();
     agent.standWatch = true;
     agent.player = player;
+    agent.Spawn();  // its behaviour began on being added, before it was told to stand
     return health;
   }
 };
