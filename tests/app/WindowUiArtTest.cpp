@@ -47,10 +47,7 @@ std::vector<bool> LitAcross(int i, glm::ivec2 drawable) {
 TEST(WindowUiArt, EachPictureShowsItsOwnArtWhileTheAtlasGrowsAndAfter) {
   if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   platform::GlWindow window;
-  platform::GlWindow::Options options;
-  options.size = kSize;
-  options.vsync = false;
-  ASSERT_TRUE(window.Open(options));
+  ASSERT_TRUE(testsupport::OpenTestWindow(window, kSize));
   platform::GlUiRenderer ui;
   ASSERT_TRUE(ui.Init("no-font.ttf"));
   std::vector<std::shared_ptr<const platform::Sprite>> sprites;

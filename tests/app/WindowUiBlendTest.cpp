@@ -48,10 +48,7 @@ struct AlphaTarget {
 TEST(WindowUiBlend, ASeeThroughRectangleMixesByItsAlphaAndTheFrameStaysOpaque) {
   if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
   platform::GlWindow window;
-  platform::GlWindow::Options options;
-  options.size = kSize;
-  options.vsync = false;
-  ASSERT_TRUE(window.Open(options));
+  ASSERT_TRUE(testsupport::OpenTestWindow(window, kSize));
   platform::GlUiRenderer ui;
   ASSERT_TRUE(ui.Init(std::filesystem::path(HUNT_TEST_DATA_DIR) / platform::FontAtlas::kFontFile));
   AlphaTarget target;

@@ -32,10 +32,7 @@ struct Window {
   platform::GlWindow window;
   platform::GlUiRenderer ui;
   bool Open() {
-    platform::GlWindow::Options options;
-    options.size = kSize;
-    options.vsync = false;
-    return window.Open(options) && ui.Init(std::filesystem::path(HUNT_TEST_DATA_DIR) / platform::FontAtlas::kFontFile);
+    return testsupport::OpenTestWindow(window, kSize) && ui.Init(std::filesystem::path(HUNT_TEST_DATA_DIR) / platform::FontAtlas::kFontFile);
   }
   glm::vec2 Begin() {
     window.Clear({0.0F, 0.0F, 0.0F, 1.0F});

@@ -50,10 +50,7 @@ struct Window {
   platform::GlWindow window;
   platform::GlWorldRenderer renderer;
   bool Open() {
-    platform::GlWindow::Options options;
-    options.size = kSize;
-    options.vsync = false;
-    return window.Open(options) && renderer.Init();
+    return testsupport::OpenTestWindow(window, kSize) && renderer.Init();
   }
 };
 

@@ -18,4 +18,11 @@ bool WindowDisplayAvailable() {
   return false;
 }
 
+bool OpenTestWindow(platform::GlWindow& window, glm::ivec2 size) {
+  platform::GlWindow::Options options;
+  options.size = size;
+  options.vsync = false;
+  return window.Open(options);
+}
+
 }  // namespace testsupport
