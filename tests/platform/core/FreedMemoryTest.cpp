@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -44,8 +46,8 @@ TEST(FreedMemory, HandsBackWhatWasFreedBetweenBlocksStillInUse) {
   EXPECT_LT(after, before - 16 * 1024) << "of the 30 MB freed, most goes back";
 }
 
-TEST(FreedMemory, LargeBlocksGoBackWhenFreedEvenAfterALargerOne) {
-  if (!kOwnHeap || platform::ProcessFigures::ResidentMemoryKb() == 0) GTEST_SKIP() << "no heap of the C library's here";
+// Exits 0 when most of 24 large blocks, freed, leave the resident set at once.
+[[noreturn]] void FreeLargeBlocksAndExit() {
   platform::FreedMemory::GiveBackLargeBlocksWhenFreed();
   constexpr std::size_t kMegabyte = 1024 * 1024;
   // A larger block freed first: left to itself the C library would keep the next ones in its heap.
@@ -60,7 +62,17 @@ TEST(FreedMemory, LargeBlocksGoBackWhenFreedEvenAfterALargerOne) {
   const long before = platform::ProcessFigures::ResidentMemoryKb();
   large.clear();
   const long after = platform::ProcessFigures::ResidentMemoryKb();
-  EXPECT_LT(after, before - 16 * 1024) << "of the 24 MB freed, most goes back at once";
+  std::fprintf(stderr, "resident %ld KB before freeing, %ld KB after\n", before, after);
+  std::_Exit(after < before - 16 * 1024 ? 0 : 1);
+}
+
+TEST(FreedMemory, LargeBlocksGoBackWhenFreedEvenAfterALargerOne) {
+  if (!kOwnHeap || platform::ProcessFigures::ResidentMemoryKb() == 0) GTEST_SKIP() << "no heap of the C library's here";
+  // In a fresh process of its own: free space that earlier tests left in the heap would
+  // serve the blocks without a mapping of their own, and the setting would outlive the test.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(FreeLargeBlocksAndExit(), ::testing::ExitedWithCode(0), "")
+      << "of the 24 MB freed, most goes back at once";
 }
 
 }  // namespace
