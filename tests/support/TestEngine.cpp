@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/BuildList.h"
 #include "scenes/ProcessState.h"
@@ -10,6 +11,8 @@ namespace testsupport {
 
 TestEngine::TestEngine() {
   scenes::ProcessState::Reset();
+  // Each test draws the numbers a process of its own would, whatever ran before it.
+  platform::Random::InitState(platform::Random::kStartSeed);
   settings.LoadDefaults(HUNT_TEST_DATA_DIR "/settings.toml");
   engine.SetDevice(&device);
   engine.SetSettings(&settings);

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 std::mt19937& Generator() {
-  static std::mt19937 generator(5489U);
+  static std::mt19937 generator(Random::kStartSeed);
   return generator;
 }
 

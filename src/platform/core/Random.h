@@ -9,6 +9,8 @@ namespace platform {
 
 class Random {
  public:
+  static constexpr std::uint32_t kStartSeed = 5489U;  // where a run not given --seed starts
+
   static void InitState(std::uint32_t seed);
   static int Range(int minInclusive, int maxExclusive);      // min when the range is empty
   static float Range(float minInclusive, float maxInclusive);
