@@ -28,6 +28,13 @@ std::array<int, 3> PixelAt(glm::ivec2 size, int x, int y) {
   return {pixel[0], pixel[1], pixel[2]};
 }
 
+// Pixels of row `y` where white text is drawn (red channel high).
+int LitInRow(glm::ivec2 size, int y) {
+  int lit = 0;
+  for (int x = 0; x < size.x; ++x) lit += PixelAt(size, x, y)[0] > 200 ? 1 : 0;
+  return lit;
+}
+
 struct Window {
   platform::GlWindow window;
   platform::GlUiRenderer ui;
@@ -59,13 +66,9 @@ TEST(WindowUiDraw, AnOpaqueRectangleOverTheWholeScreenHidesWhatCameBeforeItOnly)
   const std::array<int, 3> green{0, 153, 0};
   EXPECT_EQ(PixelAt(size, 30, 30), green) << "the red rectangle under the green one";
   EXPECT_EQ(PixelAt(size, size.x - 2, size.y - 2), green);
-  int lit = 0;
-  for (int x = 0; x < size.x; ++x) lit += PixelAt(size, x, 30)[0] > 200 ? 1 : 0;
-  EXPECT_EQ(lit, 0) << "the text drawn before the green rectangle is hidden";
+  EXPECT_EQ(LitInRow(size, 30), 0) << "the text drawn before the green rectangle is hidden";
   EXPECT_EQ(PixelAt(size, 120, 120), (std::array<int, 3>{0, 0, 255})) << "the blue rectangle drawn after it";
-  lit = 0;
-  for (int x = 0; x < size.x; ++x) lit += PixelAt(size, x, 232)[0] > 200 ? 1 : 0;
-  EXPECT_GT(lit, 10) << "the text drawn after it";
+  EXPECT_GT(LitInRow(size, 232), 10) << "the text drawn after it";
 }
 
 TEST(WindowUiDraw, ASeeThroughRectangleOverTheWholeScreenLetsWhatIsUnderItShow) {
