@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -157,6 +158,20 @@ pid_t StoreWriter(const fs::path& file) {
   return WriteLockHolder(file, kReservedByte, 1);
 }
 
+// `file` as the path of a file: URI, every byte but the unreserved ones escaped.
+std::string UriPath(const fs::path& file) {
+  std::string uri;
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      uri += fmt::format("%{:02X}", byte);
+    }
+  }
+  return uri;
+}
+
 // A name beside `file` that no file (nor its -wal/-shm) holds yet.
 fs::path FreeAsideName(const fs::path& file) {
   const std::string base = file.string() + ".corrupt-" + LocalTimeStamp();
@@ -213,12 +228,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     if (problem == OpenProblem::None) return store;
     store.reset();  // closes the file before it is moved
 
-    if (problem == OpenProblem::Unusable || attempt > 0) {
-      Debug::LogError(fmt::format(
-          "preferences: cannot use {}: {}; running on a memory store, the file is left untouched",
-          path.string(), detail));
-      return std::make_unique<MemoryPreferenceStore>();
-    }
+    if (problem == OpenProblem::Unusable || attempt > 0) return MemoryStoreInPlaceOf(path, options, detail);
 
     std::string moveDetail;
     const fs::path aside = MoveAside(path, moveDetail);
@@ -233,6 +243,54 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         path.string(), detail, aside.string()));
   }
   return std::make_unique<MemoryPreferenceStore>();
+}
+
+// The file cannot take the run's writes, yet what it holds is the player's
+// progress: the run plays on a copy of it in memory when it can still be read.
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::MemoryStoreInPlaceOf(const fs::path& file, Options options,
+                                                                             const std::string& why) {
+  auto memory = std::make_unique<MemoryPreferenceStore>();
+  const std::size_t copied = CopyInto(*memory, file, options);
+  const std::string holding = copied > 0 ? fmt::format(" holding its {} stored value(s)", copied) : std::string();
+  Debug::LogError(fmt::format("preferences: cannot use {}: {}; running on a memory store{}, the file is left untouched",
+                              file.string(), why, holding));
+  return memory;
+}
+
+std::size_t SqlitePreferenceStore::CopyInto(MemoryPreferenceStore& memory, const fs::path& file, Options options) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return 0;
+  for (const bool immutable : {false, true}) {
+    // A plain read needs the -shm file, which a read-only folder cannot give;
+    // the file read as unchanging is whole only when no WAL lies beside it.
+    if (immutable && Exists(WithSuffix(file, "-wal"))) return 0;
+    std::unique_ptr<SqlitePreferenceStore> reader(new SqlitePreferenceStore(file, options));
+    std::string detail;
+    if (!reader->ConnectReadOnly(immutable) || reader->Examine(detail) != OpenProblem::None) continue;
+    std::size_t copied = 0;
+    for (const auto& [key, value] : reader->values_) {
+      if (const int* number = std::get_if<int>(&value)) {
+        memory.SetInt(key, *number);
+      } else if (const std::string* text = std::get_if<std::string>(&value)) {
+        memory.SetString(key, *text);
+      } else {
+        continue;
+      }
+      ++copied;
+    }
+    return copied;
+  }
+  return 0;
+}
+
+bool SqlitePreferenceStore::ConnectReadOnly(bool immutable) {
+  const std::string name = immutable ? "file:" + UriPath(file_) + "?immutable=1" : file_.string();
+  const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+  if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+  KeepJournalOnClose(true);
+  return true;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Options options)

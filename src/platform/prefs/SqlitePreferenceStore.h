@@ -3,12 +3,14 @@
 // reads are served from memory; writes are remembered as pending until Save()
 // writes them all in one durable transaction. Opening never stops the game: a
 // corrupt file is moved aside (never deleted) and a fresh one started, and a
-// path that cannot be used at all gives a memory store instead. Changes not
-// saved when the store closes are dropped; the app flushes on a clean quit.
+// path that cannot be used at all gives a memory store instead (holding the
+// file's values when it can still be read). Changes not saved when the store
+// closes are dropped; the app flushes on a clean quit.
 // Several copies of the game may share the file: an open or a save waits a
 // bounded time for another's write, and a failure names its real cause (the
 // folder not writable, the lock held by process N).
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +25,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
+
+class MemoryPreferenceStore;
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
@@ -62,6 +66,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
   enum class OpenProblem { None, Corrupt, Unusable };
 
   SqlitePreferenceStore(std::filesystem::path file, Options options);
+
+  // A file that cannot be used for the run: a memory store, with the file's
+  // values when it can still be read. CopyInto says how many it copied.
+  static std::unique_ptr<PreferenceStore> MemoryStoreInPlaceOf(const std::filesystem::path& file, Options options,
+                                                               const std::string& why);
+  static std::size_t CopyInto(MemoryPreferenceStore& memory, const std::filesystem::path& file, Options options);
+  bool ConnectReadOnly(bool immutable);
 
   // Opening steps; each says what went wrong in `detail`.
   OpenProblem Connect(std::string& detail);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,17 +92,10 @@ TEST(SqliteStoreSharing, AJournalThatIsAFolderIsNamedAtOpen) {
       << log.Texts().front();
 }
 
-// What opening `file` logs, run as a user the permissions hold for: as root
-// (who writes anywhere) the open runs in a child process as nobody.
-std::string OpenLogAsAPlayer(const std::filesystem::path& file) {
-  auto openAndLog = [&file] {
-    platform::LogCapture log;
-    SqlitePreferenceStore::Open(file).reset();
-    std::string text;
-    for (const std::string& line : log.Texts()) text += line + "\n";
-    return text;
-  };
-  if (geteuid() != 0) return openAndLog();
+// What `run` answers, run as a user the permissions hold for: as root (who
+// writes anywhere) it runs in a child process as nobody.
+std::string AsAPlayer(const std::function<std::string()>& run) {
+  if (geteuid() != 0) return run();
   int out[2];
   if (pipe(out) != 0) return "no pipe";
   const pid_t pid = fork();
@@ -109,7 +103,7 @@ std::string OpenLogAsAPlayer(const std::filesystem::path& file) {
     close(out[0]);
     constexpr uid_t kNobody = 65534;
     const std::string text = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0
-                                 ? openAndLog()
+                                 ? run()
                                  : std::string("cannot become nobody");
     (void)!write(out[1], text.data(), text.size());
     _exit(0);
@@ -123,10 +117,23 @@ std::string OpenLogAsAPlayer(const std::filesystem::path& file) {
   return text;
 }
 
+// What opening `file` logs, run as a player.
+std::string OpenLogAsAPlayer(const std::filesystem::path& file) {
+  return AsAPlayer([&file] {
+    platform::LogCapture log;
+    SqlitePreferenceStore::Open(file).reset();
+    std::string text;
+    for (const std::string& line : log.Texts()) text += line + "\n";
+    return text;
+  });
+}
+
+constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+
 TEST(SqliteStoreSharing, AFolderOrFileThatCannotBeWrittenIsNamed) {
   namespace fs = std::filesystem;
-  constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   struct Case {
     const char* what;
     bool fileExists;
@@ -152,6 +159,46 @@ TEST(SqliteStoreSharing, AFolderOrFileThatCannotBeWrittenIsNamed) {
                                      : "the file is not writable: Permission denied";
     EXPECT_NE(log.find(expected), std::string::npos) << c.what << " logged: " << log;
     EXPECT_EQ(log.find("not an error"), std::string::npos) << c.what << " logged: " << log;
+  }
+}
+
+// A store the player may read but not write (a read-only folder, file or
+// disk) still holds their progress: the run plays on it in memory.
+TEST(SqliteStoreSharing, AFileThatCannotBeWrittenStillGivesItsValuesToTheRun) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    bool folderWritable;
+  };
+  for (const Case& c : {Case{"a file in a read-only folder", false}, Case{"a read-only file", true}}) {
+    testsupport::TempDir dir("hunt-prefs-ro-read");
+    const fs::path folder = dir.path() / "store";
+    const fs::path file = folder / "prefs.sqlite3";
+    fs::create_directory(folder);
+    {
+      auto store = SqlitePreferenceStore::Open(file);
+      store->SetInt("PlayerTotalCash", 4200);
+      store->SetString("SetGun2Status", "Unlocked");
+      ASSERT_TRUE(store->Save());
+    }
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(folder, c.folderWritable ? fs::perms::all : kReadOnly);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string seen = AsAPlayer([&file] {
+      platform::LogCapture log;
+      auto store = SqlitePreferenceStore::Open(file);
+      std::string text = std::to_string(store->GetInt("PlayerTotalCash", -1)) + " " +
+                         store->GetString("SetGun2Status", "absent") + " ";
+      store->SetInt("PlayerTotalCash", 1);
+      text += store->Save() ? "saved" : "not saved";
+      for (const std::string& line : log.Texts()) text += "\n" + line;
+      return text;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << c.what << ": " << seen;
+    EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << c.what << ": " << seen;
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("PlayerTotalCash"), 4200) << c.what << ": the file is untouched";
   }
 }
 
