@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,6 +51,18 @@ std::shared_ptr<spdlog::logger> MakeLogger(const Debug::Options& options) {
     }
   }
   auto logger = std::make_shared<spdlog::logger>(AppIdentity::Current().name, sinks.begin(), sinks.end());
+  // A file that stops taking lines (a full disk) is named once, in the log's
+  // own words; spdlog's default says it again every second for the whole run.
+  logger->set_error_handler([file = options.filePath, named = std::make_shared<std::atomic<bool>>(false)](
+                                const std::string& error) {
+    if (named->exchange(true)) return;
+    if (file.empty()) {
+      fmt::print(stderr, "log: a line could not be written ({})\n", Debug::Escape(error));
+      return;
+    }
+    fmt::print(stderr, "log: the log file {} cannot be written ({}); lines from now on may be missing from it\n",
+               Debug::Escape(file), Debug::Escape(error));
+  });
   logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %^%l%$ %v");
   logger->set_level(ToSpdlog(options.level));
   logger->flush_on(spdlog::level::info);

@@ -4,9 +4,14 @@
 #include "platform/core/Debug.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +81,46 @@ TEST_F(DebugLogFile, TheFileIsRotatedBySizeKeepingAFewOlderOnes) {
   }
   ASSERT_FALSE(Lines().empty());
   EXPECT_NE(Lines().back().find("line 99"), std::string::npos);
+}
+
+// A log file that stops taking lines (a full disk; here a file size limit)
+// is named once on stderr, and every line still reaches stderr.
+TEST_F(DebugLogFile, AFileThatCannotBeWrittenIsNamedOnceAndStderrKeepsEveryLine) {
+  const std::string file = (dir.path() / "hunt.log").string();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    dup2(out[1], STDERR_FILENO);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    platform::Debug::Options options;
+    options.filePath = file;
+    platform::Debug::Configure(options);
+    for (int i = 0; i < 200; ++i) platform::Debug::Log("line " + std::to_string(i) + std::string(80, '.'));
+    platform::Debug::Flush();
+    _exit(0);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  close(out[0]);
+  waitpid(pid, nullptr, 0);
+
+  std::vector<std::string> named;
+  int gameLines = 0;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" info line ") != std::string::npos) ++gameLines;
+    else named.push_back(line);
+  }
+  EXPECT_EQ(gameLines, 200);
+  ASSERT_EQ(named.size(), 1U) << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
+  EXPECT_EQ(named[0].rfind("log: the log file " + file + " cannot be written (", 0), 0U) << named[0];
+  EXPECT_NE(named[0].find("File too large"), std::string::npos) << named[0];
 }
 
 TEST(DebugEscape, KeepsTextAndUtf8WholeAndEscapesEveryControlCharacter) {
