@@ -1,11 +1,15 @@
 #include "platform/nav/NavMeshFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -87,7 +91,44 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
+// A file being written is locked for as long as it is written; one whose lock
+// is free and that nobody has touched for a while was left by a copy of the
+// game that died writing it. The age guards the moment between a partial
+// file's making and its locking.
+constexpr std::chrono::seconds kStaleAfter{10};
+
+// "navmesh.bin." and the six letters or digits mkstemp puts in place of XXXXXX.
+bool IsPartialName(const std::string& name, const std::string& kept) {
+  constexpr std::size_t kRandom = 6;
+  const std::string prefix = kept + ".";
+  if (name.size() != prefix.size() + kRandom || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Only a plain file of ours, opened without following a link, free of any
+// writer's lock and old enough.
+bool IsStalePartial(const std::filesystem::path& file) {
+  const Descriptor in{::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) return false;
+  struct stat about {};
+  if (::fstat(in.fd, &about) != 0 || !S_ISREG(about.st_mode)) return false;
+  const auto touched = std::chrono::system_clock::from_time_t(about.st_mtime);
+  if (std::chrono::system_clock::now() - touched < kStaleAfter) return false;
+  return ::flock(in.fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 }  // namespace
+
+void NavMeshFile::ClearStalePartials() const {
+  const std::string kept = path().filename().string();
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!IsPartialName(name, kept) || entry->symlink_status(error).type() != std::filesystem::file_type::regular) continue;
+    if (IsStalePartial(entry->path())) ::unlink(entry->path().c_str());
+  }
+}
 
 void NavMeshFile::Tell(const std::string& what) const {
   if (told_.exchange(true)) return;
@@ -124,6 +165,7 @@ void NavMeshFile::Write(std::uint64_t key, const NavMesh& mesh) const {
   header.checksum = Checksum(bytes.data(), bytes.size());
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
+  ClearStalePartials();
   // Written whole under a name of its own, made afresh (never an existing file
   // or link), and moved into place: another copy of the game reading or
   // writing at the same time finds the old file or the new, never half of one.
@@ -133,6 +175,8 @@ void NavMeshFile::Write(std::uint64_t key, const NavMesh& mesh) const {
     Tell("could not be written: " + Reason());
     return;
   }
+  // Locked while it is written, so another copy clearing stale files leaves it be.
+  ::flock(fd, LOCK_EX);
   bool written = WriteAll(fd, &header, sizeof(Header)) && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   std::string reason = written ? std::string() : Reason();
   // A full disk may only show when the file is closed.

@@ -5,7 +5,8 @@
 // map, is simply not used; a damaged one is named in the log, and either way
 // the mesh is built again and the file replaced. Each object tells of trouble
 // with its file once: a file that could not be read (a folder in its place)
-// mostly cannot be replaced either.
+// mostly cannot be replaced either. A write first clears partial files that a
+// copy of the game killed while writing left beside it.
 
 #include <atomic>
 #include <cstdint>
@@ -29,6 +30,7 @@ class NavMeshFile {
 
  private:
   void Tell(const std::string& what) const;
+  void ClearStalePartials() const;
 
   std::filesystem::path folder_;
   mutable std::atomic<bool> told_{false};

@@ -3,6 +3,8 @@
 // anything else is built again.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <csignal>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -106,6 +109,48 @@ TEST(NavMeshFile, AWriteCutShortByAFullDiskLeavesTheFileKeptBefore) {
     EXPECT_EQ(read->polygonCount(), kept->polygonCount()) << room;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << room;
   }
+}
+
+// A copy of the game killed while writing leaves its partial file behind; the
+// next write clears such files, and only those: a name of another pattern, a
+// link (and what it points to), a folder, a file still locked by its writer
+// and one made a moment ago all stay.
+TEST(NavMeshFile, AWriteClearsOnlyThePartialFilesAKilledWriteLeft) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir folder{"hunt-navmesh"};
+  testsupport::TempDir elsewhere{"hunt-navmesh-target"};
+  const platform::NavMeshFile file(folder.path());
+  const std::unique_ptr<platform::NavMesh> mesh = GroundWithRocks(1);
+  ASSERT_NE(mesh, nullptr);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto aged = [&](const std::string& name) {
+    const fs::path path = folder.Write(name, "partial");
+    fs::last_write_time(path, old);
+    return path;
+  };
+  const std::vector<fs::path> stale{aged("navmesh.bin.a1B2c3"), aged("navmesh.bin.ZZZZZZ")};
+  const std::vector<fs::path> kept{aged("navmesh.bin.a1B2c"), aged("navmesh.bin.a1B2c3d"), aged("navmesh.bin.a1-2c3"),
+                                   aged("other.bin.a1B2c3"), aged("navmesh.bin.a1B2c3.old"), aged("xnavmesh.bin.a1B2c3"),
+                                   folder.Write("navmesh.bin.fresh1", "being written")};
+  const fs::path target = elsewhere.Write("navmesh.bin.target", "not ours");
+  fs::last_write_time(target, old);
+  fs::create_symlink(target, folder.path() / "navmesh.bin.link01");
+  fs::create_directory(folder.path() / "navmesh.bin.dir001");
+  const fs::path locked = aged("navmesh.bin.lock01");
+  const int writer = ::open(locked.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  file.Write(1, *mesh);
+  ::close(writer);
+
+  for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  EXPECT_TRUE(fs::exists(locked));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "navmesh.bin.link01"));
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_TRUE(fs::is_directory(folder.path() / "navmesh.bin.dir001"));
+  ASSERT_NE(file.Read(1), nullptr);
 }
 
 // Detour's tile header: magic, version, x, y, layer and user id, then its counts.
