@@ -256,8 +256,11 @@ void DesktopRunner::HandleEvents(float seconds) {
             break;
           }
         }
+        if (event.type == Type::PointerMoved) {
+          parts_->pointer.Move(point);
+          break;
+        }
         const auto elements = platform::UiLayout(drawable).Collect();
-        if (event.type == Type::PointerMoved) parts_->pointer.Move(point, elements);
         if (event.type == Type::PointerPressed) parts_->pointer.Press(point, elements);
         if (event.type == Type::PointerReleased) parts_->pointer.Release(point, elements);
         break;

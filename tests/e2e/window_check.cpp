@@ -4,7 +4,8 @@
 //   window_check FILE WIDTH HEIGHT CHECK...
 //   ink:X0,Y0,X1,Y1            the region holds drawn detail (text): at least
 //                              2% of its pixels differ clearly from its most common colour
-//   colour:X0,Y0,X1,Y1:R,G,B:F at least fraction F of the region is within 40 of R,G,B
+//   colour:X0,Y0,X1,Y1:R,G,B:F[:T] at least fraction F of the region is within 40 (or T) of R,G,B
+//                              (a small T tells a faint tint under a dialog's shade)
 //   same:OTHER.png:T           OTHER has the same size and no channel of any pixel
 //                              differs by more than T (two drivers' rounding)
 // Exit code 0 when every check holds; each failed check prints a line.
@@ -70,10 +71,10 @@ bool Ink(const Picture& picture, const Region& region) {
   return different * 50 >= total;
 }
 
-float Fraction(const Picture& picture, const Region& region, int r, int g, int b) {
+float Fraction(const Picture& picture, const Region& region, int r, int g, int b, int within) {
   int near = 0;
   for (int y = region.y0; y < region.y1; ++y) {
-    for (int x = region.x0; x < region.x1; ++x) near += Distance(picture.At(x, y), r, g, b) <= 40 ? 1 : 0;
+    for (int x = region.x0; x < region.x1; ++x) near += Distance(picture.At(x, y), r, g, b) <= within ? 1 : 0;
   }
   return static_cast<float>(near) / static_cast<float>((region.x1 - region.x0) * (region.y1 - region.y0));
 }
@@ -125,8 +126,10 @@ bool Check(const Picture& picture, const std::string& check) {
         std::sscanf(rest.substr(second + 1, third - second - 1).c_str(), "%d,%d,%d", &r, &g, &b) != 3) {
       return false;
     }
-    const float wanted = std::strtof(rest.substr(third + 1).c_str(), nullptr);
-    const float found = Fraction(picture, region, r, g, b);
+    const std::size_t fourth = rest.find(':', third + 1);
+    const float wanted = std::strtof(rest.substr(third + 1, fourth - third - 1).c_str(), nullptr);
+    const int within = fourth == std::string::npos ? 40 : std::atoi(rest.c_str() + fourth + 1);
+    const float found = Fraction(picture, region, r, g, b, within);
     if (found < wanted) std::printf("  (%.3f of the region has that colour)\n", static_cast<double>(found));
     return found >= wanted;
   }

@@ -4,34 +4,35 @@
 
 namespace platform {
 
-void UiPointer::Move(glm::vec2 point, const std::vector<UiLayout::Element>& elements) {
-  hovered_ = UiLayout::ButtonAt(elements, point);
-}
+void UiPointer::Move(glm::vec2 point) { at_ = point; }
 
 void UiPointer::Press(glm::vec2 point, const std::vector<UiLayout::Element>& elements) {
+  at_ = point;
   Button* target = UiLayout::ButtonAt(elements, point);
-  hovered_ = target;
   pressed_ = (target != nullptr && target->IsInteractable()) ? target : nullptr;
 }
 
 bool UiPointer::Release(glm::vec2 point, const std::vector<UiLayout::Element>& elements) {
+  at_ = point;
   Button* held = pressed_.get();
   pressed_ = nullptr;
-  Button* target = UiLayout::ButtonAt(elements, point);
-  hovered_ = target;
-  if (held == nullptr || target != held) return false;
+  if (held == nullptr || UiLayout::ButtonAt(elements, point) != held) return false;
   return held->Click();
 }
 
-Button::State UiPointer::StateOf(const Button& button) const {
+Button* UiPointer::HoveredIn(const std::vector<UiLayout::Element>& elements) const {
+  return at_ ? UiLayout::ButtonAt(elements, *at_) : nullptr;
+}
+
+Button::State UiPointer::StateOf(const Button& button, const Button* hovered) const {
   if (!button.IsInteractable()) return Button::State::Disabled;
   if (pressed_.get() == &button) return Button::State::Pressed;
-  if (hovered_.get() == &button) return Button::State::Highlighted;
+  if (hovered == &button) return Button::State::Highlighted;
   return Button::State::Normal;
 }
 
 void UiPointer::Reset() {
-  hovered_ = nullptr;
+  at_.reset();
   pressed_ = nullptr;
 }
 

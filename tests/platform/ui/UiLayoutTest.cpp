@@ -166,19 +166,49 @@ TEST(UiPointer, EachButtonShowsTheStateThePointerLeavesItIn) {
   const auto elements = UiLayout({1280, 720}).Collect();
   platform::UiPointer pointer;
   using State = platform::Button::State;
+  const auto state = [&](const platform::Button& button) { return pointer.StateOf(button, pointer.HoveredIn(elements)); };
 
-  EXPECT_EQ(pointer.StateOf(left), State::Normal);
-  pointer.Move({320, 360}, elements);
-  EXPECT_EQ(pointer.StateOf(left), State::Highlighted);
-  EXPECT_EQ(pointer.StateOf(right), State::Normal);
+  EXPECT_EQ(state(left), State::Normal);
+  pointer.Move({320, 360});
+  EXPECT_EQ(state(left), State::Highlighted);
+  EXPECT_EQ(state(right), State::Normal);
   pointer.Press({320, 360}, elements);
-  EXPECT_EQ(pointer.StateOf(left), State::Pressed);
+  EXPECT_EQ(state(left), State::Pressed);
   pointer.Release({320, 360}, elements);
-  EXPECT_EQ(pointer.StateOf(left), State::Highlighted);
+  EXPECT_EQ(state(left), State::Highlighted);
   right.interactable = false;
-  pointer.Move({960, 360}, elements);
-  EXPECT_EQ(pointer.StateOf(right), State::Disabled);
-  EXPECT_EQ(pointer.StateOf(left), State::Normal);
+  pointer.Move({960, 360});
+  EXPECT_EQ(state(right), State::Disabled);
+  EXPECT_EQ(state(left), State::Normal);
+  pointer.Reset();
+  EXPECT_EQ(pointer.HoveredIn(elements), nullptr);
+}
+
+// A click that opens a panel over its own button: the highlight goes to what
+// the pointer is over now, the panel's button, not the one beneath it.
+TEST(UiPointer, ADialogTheClickOpensTakesTheHighlightFromTheButtonBeneath) {
+  testsupport::TestEngine t;
+  GameObject& canvas = CanvasRoot();
+  platform::Button& opener = ClickableAt(canvas, "Opener", {0.5F, 0.5F}, {200, 100});
+  GameObject& dialog = Element(&canvas, "Dialog", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  dialog.AddComponent<platform::Image>();
+  platform::Button& inside = ClickableAt(dialog, "Inside", {0.5F, 0.5F}, {300, 80});
+  dialog.SetActive(false);
+  opener.AddListener([&dialog] { dialog.SetActive(true); });
+  platform::UiPointer pointer;
+
+  const auto before = UiLayout({1280, 720}).Collect();
+  pointer.Move({640, 360});
+  ASSERT_EQ(pointer.HoveredIn(before), &opener);
+  pointer.Press({640, 360}, before);
+  ASSERT_TRUE(pointer.Release({640, 360}, before));
+  ASSERT_TRUE(dialog.activeSelf());
+
+  const auto after = UiLayout({1280, 720}).Collect();
+  const platform::Button* hovered = pointer.HoveredIn(after);
+  EXPECT_EQ(hovered, &inside);
+  EXPECT_EQ(pointer.StateOf(opener, hovered), platform::Button::State::Normal);
+  EXPECT_EQ(pointer.StateOf(inside, hovered), platform::Button::State::Highlighted);
 }
 
 }  // namespace

@@ -467,15 +467,18 @@ void GlUiRenderer::End() {
 
 void GlUiRenderer::DrawScene(const std::vector<UiLayout::Element>& elements, const UiLayout& layout,
                              const UiPointer* pointer) {
-  for (const UiLayout::Element& element : elements) DrawElement(element, layout, pointer);
+  // What the pointer is over now: a dialog opened since it last moved takes the highlight.
+  const Button* hovered = pointer != nullptr ? pointer->HoveredIn(elements) : nullptr;
+  for (const UiLayout::Element& element : elements) DrawElement(element, layout, pointer, hovered);
 }
 
-void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer) {
+void GlUiRenderer::DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer,
+                               const Button* hovered) {
   const GameObject& object = *element.object;
   if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->enabled()) {
     glm::vec4 color = image->color;
     if (const auto* button = object.GetComponent<Button>(); button != nullptr && button->enabled()) {
-      const Button::State state = pointer != nullptr ? pointer->StateOf(*button)
+      const Button::State state = pointer != nullptr ? pointer->StateOf(*button, hovered)
                                   : button->IsInteractable() ? Button::State::Normal
                                                              : Button::State::Disabled;
       const glm::vec4& tint = button->tints.For(state);

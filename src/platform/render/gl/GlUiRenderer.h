@@ -31,6 +31,7 @@
 namespace platform {
 
 class AdOverlayLayout;
+class Button;
 struct DecodedImage;
 class Sprite;
 class UiPointer;
@@ -104,7 +105,8 @@ class GlUiRenderer {
   void GrowArt(int rows);
   void PutArt(int index, const DecodedImage& art);
   void ForgetUnusedSprites();
-  void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer);
+  void DrawElement(const UiLayout::Element& element, const UiLayout& layout, const UiPointer* pointer,
+                   const Button* hovered);
 
   FontAtlas font_;
   GlShader flatShader_;
