@@ -158,6 +158,14 @@ pid_t StoreWriter(const fs::path& file) {
   return WriteLockHolder(file, kReservedByte, 1);
 }
 
+bool WalHoldsChanges(const fs::path& file) {
+  std::error_code error;
+  const fs::path wal = WithSuffix(file, "-wal");
+  if (!Exists(wal)) return false;
+  const std::uintmax_t size = fs::file_size(wal, error);
+  return error || size > 0;
+}
+
 // `file` as the path of a file: URI, every byte but the unreserved ones escaped.
 std::string UriPath(const fs::path& file) {
   std::string uri;
@@ -261,9 +269,10 @@ std::size_t SqlitePreferenceStore::CopyInto(MemoryPreferenceStore& memory, const
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return 0;
   for (const bool immutable : {false, true}) {
-    // A plain read needs the -shm file, which a read-only folder cannot give;
-    // the file read as unchanging is whole only when no WAL lies beside it.
-    if (immutable && Exists(WithSuffix(file, "-wal"))) return 0;
+    // A plain read needs the -shm file, which a read-only folder or a full
+    // disk cannot give; the file read as unchanging is whole only when no WAL
+    // beside it holds changes (a failed open may leave an empty one).
+    if (immutable && WalHoldsChanges(file)) return 0;
     std::unique_ptr<SqlitePreferenceStore> reader(new SqlitePreferenceStore(file, options));
     std::string detail;
     if (!reader->ConnectReadOnly(immutable) || reader->Examine(detail) != OpenProblem::None) continue;

@@ -4,9 +4,11 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -92,19 +94,14 @@ TEST(SqliteStoreSharing, AJournalThatIsAFolderIsNamedAtOpen) {
       << log.Texts().front();
 }
 
-// What `run` answers, run as a user the permissions hold for: as root (who
-// writes anywhere) it runs in a child process as nobody.
-std::string AsAPlayer(const std::function<std::string()>& run) {
-  if (geteuid() != 0) return run();
+// What `run` answers in a child process that `prepare` has set up first.
+std::string InAChild(const std::function<bool()>& prepare, const std::function<std::string()>& run) {
   int out[2];
   if (pipe(out) != 0) return "no pipe";
   const pid_t pid = fork();
   if (pid == 0) {
     close(out[0]);
-    constexpr uid_t kNobody = 65534;
-    const std::string text = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0
-                                 ? run()
-                                 : std::string("cannot become nobody");
+    const std::string text = prepare() ? run() : std::string("the child could not be set up");
     (void)!write(out[1], text.data(), text.size());
     _exit(0);
   }
@@ -115,6 +112,25 @@ std::string AsAPlayer(const std::function<std::string()>& run) {
   close(out[0]);
   waitpid(pid, nullptr, 0);
   return text;
+}
+
+// What `run` answers, run as a user the permissions hold for: as root (who
+// writes anywhere) it runs in a child process as nobody.
+std::string AsAPlayer(const std::function<std::string()>& run) {
+  if (geteuid() != 0) return run();
+  return InAChild(
+      [] {
+        constexpr uid_t kNobody = 65534;
+        return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+      },
+      run);
+}
+
+// A disk with no room left, as a child process meets it: no file may grow.
+bool NoRoomToWrite() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit none{0, 0};
+  return setrlimit(RLIMIT_FSIZE, &none) == 0;
 }
 
 // What opening `file` logs, run as a player.
@@ -162,6 +178,27 @@ TEST(SqliteStoreSharing, AFolderOrFileThatCannotBeWrittenIsNamed) {
   }
 }
 
+// A store holding some progress, closed cleanly.
+void SaveSomeProgress(const std::filesystem::path& file) {
+  auto store = SqlitePreferenceStore::Open(file);
+  store->SetInt("PlayerTotalCash", 4200);
+  store->SetString("SetGun2Status", "Unlocked");
+  ASSERT_TRUE(store->Save());
+}
+
+// A run on `file`: what it reads of that progress, whether its save goes
+// through, then what it logged, a line each.
+std::string PlayOn(const std::filesystem::path& file) {
+  platform::LogCapture log;
+  auto store = SqlitePreferenceStore::Open(file);
+  std::string text = std::to_string(store->GetInt("PlayerTotalCash", -1)) + " " +
+                     store->GetString("SetGun2Status", "absent") + " ";
+  store->SetInt("PlayerTotalCash", 1);
+  text += store->Save() ? "saved" : "not saved";
+  for (const std::string& line : log.Texts()) text += "\n" + line;
+  return text;
+}
+
 // A store the player may read but not write (a read-only folder, file or
 // disk) still holds their progress: the run plays on it in memory.
 TEST(SqliteStoreSharing, AFileThatCannotBeWrittenStillGivesItsValuesToTheRun) {
@@ -175,31 +212,29 @@ TEST(SqliteStoreSharing, AFileThatCannotBeWrittenStillGivesItsValuesToTheRun) {
     const fs::path folder = dir.path() / "store";
     const fs::path file = folder / "prefs.sqlite3";
     fs::create_directory(folder);
-    {
-      auto store = SqlitePreferenceStore::Open(file);
-      store->SetInt("PlayerTotalCash", 4200);
-      store->SetString("SetGun2Status", "Unlocked");
-      ASSERT_TRUE(store->Save());
-    }
+    SaveSomeProgress(file);
     fs::permissions(dir.path(), fs::perms::all);
     fs::permissions(folder, c.folderWritable ? fs::perms::all : kReadOnly);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string seen = AsAPlayer([&file] {
-      platform::LogCapture log;
-      auto store = SqlitePreferenceStore::Open(file);
-      std::string text = std::to_string(store->GetInt("PlayerTotalCash", -1)) + " " +
-                         store->GetString("SetGun2Status", "absent") + " ";
-      store->SetInt("PlayerTotalCash", 1);
-      text += store->Save() ? "saved" : "not saved";
-      for (const std::string& line : log.Texts()) text += "\n" + line;
-      return text;
-    });
+    const std::string seen = AsAPlayer([&file] { return PlayOn(file); });
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << c.what << ": " << seen;
     EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << c.what << ": " << seen;
     fs::permissions(file, fs::perms::owner_all);
     EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("PlayerTotalCash"), 4200) << c.what << ": the file is untouched";
   }
+}
+
+// On a full disk the store's -shm file cannot be made, so the file cannot be
+// opened to write; its values are still read.
+TEST(SqliteStoreSharing, AStoreOnAFullDiskStillGivesItsValuesToTheRun) {
+  testsupport::TempDir dir("hunt-prefs-full");
+  const auto file = dir.path() / "prefs.sqlite3";
+  SaveSomeProgress(file);
+  const std::string seen = InAChild(NoRoomToWrite, [&file] { return PlayOn(file); });
+  EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << seen;
+  EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << seen;
+  EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("PlayerTotalCash"), 4200) << "the file is untouched";
 }
 
 // Six copies started at one moment on a file none has made yet: each must
