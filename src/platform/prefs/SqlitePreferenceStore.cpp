@@ -476,6 +476,11 @@ std::string SqlitePreferenceStore::Cause(int rc) const {
       return fmt::format("the file is not writable: {} ({})", std::strerror(errno), sqlite);
     }
   }
+  // SQLite's words alone ("disk I/O error") hide what the system said (no space left).
+  const int system = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+  if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)) {
+    return fmt::format("{} ({})", std::strerror(system), sqlite);
+  }
   return sqlite;
 }
 

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -234,6 +236,8 @@ TEST(SqliteStoreSharing, AStoreOnAFullDiskStillGivesItsValuesToTheRun) {
   const std::string seen = InAChild(NoRoomToWrite, [&file] { return PlayOn(file); });
   EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << seen;
   EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << seen;
+  EXPECT_NE(seen.find(std::string(": ") + std::strerror(EFBIG) + " ("), std::string::npos)
+      << "the system's reason is named: " << seen;
   EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("PlayerTotalCash"), 4200) << "the file is untouched";
 }
 
