@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +22,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeLibrary.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TerrainCollider.h"
 
@@ -91,15 +93,16 @@ bool AnyListens(const GameObject& object, unsigned events) { return (object.phys
 // One registered collider and the Bullet object behind it.
 struct ColliderEntry {
   Collider* collider = nullptr;
-  Ref<Collider> ref;
   Rigidbody* body = nullptr;  // the rigid body it belongs to, if any
   bool dynamic = false;       // moved by Bullet, not by its transform
   int group = kStaticGroup;
   int mask = kAllGroups;
-  std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionShape> child;  // the real shape when `shape` is a compound with an offset
+  btCollisionShape* shape = nullptr;               // from the world's shape library, or `ownShape`
+  std::unique_ptr<btCollisionShape> ownShape;     // a terrain's, which no other collider shares
   std::unique_ptr<btDefaultMotionState> motion;
-  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<btRigidBody> rigid;             // a dynamic collider's object
+  std::optional<btCollisionObject> placedObject;  // the others', kept in the entry: one block less each
+  btCollisionObject* object = nullptr;            // `rigid` or `placedObject`
   glm::vec3 shapeOffset{0.0F};  // terrain: Bullet centres the field on its bounds
   std::size_t index = 0;        // position in the entry list
   // The box round its shape where it stands now, kept for the trigger tests
@@ -202,6 +205,7 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
 
+  ShapeLibrary shapes;  // before the entries, which hold its shapes
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   PairSet ignored;
   // Pairs in contact after the last step, sorted; the lists are kept between
@@ -235,7 +239,7 @@ struct PhysicsWorld::Impl {
   ~Impl() {
     props.clear();
     for (auto& entry : entries) {
-      world.removeCollisionObject(entry->object.get());
+      world.removeCollisionObject(entry->object);
       entry->collider->worldHandle = nullptr;
       entry->collider->gameObject().CountRegisteredColliders(-1);
       // A body's handle is its dynamic collider's entry, if it has one.
@@ -243,50 +247,57 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  static std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const glm::vec3& scale,
-                                                     glm::vec3& offset) {
+  // The entry's shape: the library's of its kind and size, or a terrain's own.
+  void MakeShape(ColliderEntry& entry, const glm::vec3& scale) {
+    const Collider& collider = *entry.collider;
     switch (collider.shape()) {
       case ColliderShape::Box: {
         const auto& box = static_cast<const BoxCollider&>(collider);
-        return std::make_unique<btBoxShape>(ToBt(glm::abs(box.size * scale) * 0.5F));
+        entry.shape = shapes.Box(glm::abs(box.size * scale) * 0.5F);
+        return;
       }
       case ColliderShape::Sphere: {
         const auto& sphere = static_cast<const SphereCollider&>(collider);
         const float factor = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        return std::make_unique<btSphereShape>(sphere.radius * factor);
+        entry.shape = shapes.Sphere(sphere.radius * factor);
+        return;
       }
       case ColliderShape::Capsule: {
         const auto& capsule = static_cast<const CapsuleCollider&>(collider);
         const float radius = capsule.radius * std::max(std::abs(scale.x), std::abs(scale.z));
         const float height = capsule.height * std::abs(scale.y);
-        return std::make_unique<btCapsuleShape>(radius, std::max(0.0F, height - 2.0F * radius));
+        entry.shape = shapes.Capsule(radius, std::max(0.0F, height - 2.0F * radius));
+        return;
       }
-      case ColliderShape::Terrain: {
-        const auto& terrain = static_cast<const TerrainCollider&>(collider);
-        const int resolution = std::max(2, terrain.resolution);
-        if (terrain.heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution)) {
-          Debug::LogError("TerrainCollider on " + collider.gameObject().name() +
-                          ": the heightfield needs resolution x resolution heights; using flat ground");
-          offset = {terrain.size * 0.5F, 0.0F, terrain.size * 0.5F};
-          return std::make_unique<btBoxShape>(btVector3(terrain.size * 0.5F, 0.01F, terrain.size * 0.5F));
-        }
-        const float minH = terrain.minHeight();
-        const float maxH = std::max(terrain.maxHeight(), minH + 0.001F);
-        auto shape = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, terrain.heights.data(),
-                                                                 1.0F, minH, maxH, 1, PHY_FLOAT, true);
-        const float cell = terrain.size / static_cast<float>(resolution - 1);
-        shape->setLocalScaling(btVector3(cell, 1.0F, cell));
-        offset = {terrain.size * 0.5F, (minH + maxH) * 0.5F, terrain.size * 0.5F};
-        return shape;
-      }
+      case ColliderShape::Terrain:
+        entry.ownShape = TerrainShape(static_cast<const TerrainCollider&>(collider), entry.shapeOffset);
+        entry.shape = entry.ownShape.get();
+        return;
     }
-    return nullptr;
+  }
+
+  static std::unique_ptr<btCollisionShape> TerrainShape(const TerrainCollider& terrain, glm::vec3& offset) {
+    const int resolution = std::max(2, terrain.resolution);
+    if (terrain.heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution)) {
+      Debug::LogError("TerrainCollider on " + terrain.gameObject().name() +
+                      ": the heightfield needs resolution x resolution heights; using flat ground");
+      offset = {terrain.size * 0.5F, 0.0F, terrain.size * 0.5F};
+      return std::make_unique<btBoxShape>(btVector3(terrain.size * 0.5F, 0.01F, terrain.size * 0.5F));
+    }
+    const float minH = terrain.minHeight();
+    const float maxH = std::max(terrain.maxHeight(), minH + 0.001F);
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, terrain.heights.data(), 1.0F,
+                                                             minH, maxH, 1, PHY_FLOAT, true);
+    const float cell = terrain.size / static_cast<float>(resolution - 1);
+    shape->setLocalScaling(btVector3(cell, 1.0F, cell));
+    offset = {terrain.size * 0.5F, (minH + maxH) * 0.5F, terrain.size * 0.5F};
+    return shape;
   }
 
   // Collisions report the speeds before the solver stopped the bodies.
   void RememberVelocities() {
     for (auto& entry : entries) {
-      if (entry->dynamic) entry->velocityBefore = ToGlm(static_cast<btRigidBody*>(entry->object.get())->getLinearVelocity());
+      if (entry->dynamic) entry->velocityBefore = ToGlm(entry->rigid->getLinearVelocity());
     }
   }
 
@@ -411,27 +422,27 @@ struct PhysicsWorld::Impl {
     if (collider.worldHandle != nullptr) return;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
-    entry->ref = &collider;
     entry->body = BodyOf(collider);
     entry->dynamic = entry->body != nullptr && !entry->body->isKinematic && &entry->body->gameObject() == &collider.gameObject();
     entry->built = ShapeSettings(collider);
     shapesPending = true;
-    entry->shape = MakeShape(collider, collider.transform().localScale(), entry->shapeOffset);
+    MakeShape(*entry, collider.transform().localScale());
     const btTransform pose = PoseOf(*entry);
     if (entry->dynamic) {
       const float mass = std::max(0.001F, entry->body->mass);
       btVector3 inertia(0, 0, 0);
       entry->shape->calculateLocalInertia(mass, inertia);
       entry->motion = std::make_unique<btDefaultMotionState>(pose);
-      btRigidBody::btRigidBodyConstructionInfo info(mass, entry->motion.get(), entry->shape.get(), inertia);
-      auto rigid = std::make_unique<btRigidBody>(info);
-      rigid->setActivationState(DISABLE_DEACTIVATION);
-      if (!entry->body->useGravity) rigid->setGravity(btVector3(0, 0, 0));
-      if (entry->body->hasPendingVelocity) rigid->setLinearVelocity(ToBt(entry->body->pendingVelocity));
-      entry->object = std::move(rigid);
+      btRigidBody::btRigidBodyConstructionInfo info(mass, entry->motion.get(), entry->shape, inertia);
+      entry->rigid = std::make_unique<btRigidBody>(info);
+      btRigidBody& rigid = *entry->rigid;
+      rigid.setActivationState(DISABLE_DEACTIVATION);
+      if (!entry->body->useGravity) rigid.setGravity(btVector3(0, 0, 0));
+      if (entry->body->hasPendingVelocity) rigid.setLinearVelocity(ToBt(entry->body->pendingVelocity));
+      entry->object = &rigid;
     } else {
-      entry->object = std::make_unique<btCollisionObject>();
-      entry->object->setCollisionShape(entry->shape.get());
+      entry->object = &entry->placedObject.emplace();
+      entry->object->setCollisionShape(entry->shape);
       entry->object->setWorldTransform(pose);
       // Props stay static; a body's colliders are kinematic. Neither is active,
       // so Bullet leaves their bounds alone until SyncTransforms moves them.
@@ -448,12 +459,12 @@ struct PhysicsWorld::Impl {
     entry->object->setUserPointer(entry.get());
     entry->MeasureBounds();
     if (entry->dynamic) {
-      auto* rigid = static_cast<btRigidBody*>(entry->object.get());
+      btRigidBody* rigid = entry->rigid.get();
       world.addRigidBody(rigid, entry->group, entry->mask);
       if (!entry->body->useGravity) rigid->setGravity(btVector3(0, 0, 0));
       entry->body->worldHandle = entry.get();
     } else {
-      world.addCollisionObject(entry->object.get(), entry->group, entry->mask);
+      world.addCollisionObject(entry->object, entry->group, entry->mask);
     }
     KeepBroadphaseShallow();
     entry->index = entries.size();
@@ -477,7 +488,8 @@ struct PhysicsWorld::Impl {
     if (entry->dynamic && entry->body != nullptr && entry->body->worldHandle == entry) {
       entry->body->worldHandle = nullptr;
     }
-    world.removeCollisionObject(entry->object.get());
+    world.removeCollisionObject(entry->object);
+    if (entry->ownShape == nullptr) shapes.Release(entry->shape);
     std::erase(terrains, entry);
     if (entry->propLeaf != nullptr) props.remove(entry->propLeaf);
     std::erase_if(touching, [&collider](const Touch& touch) {
@@ -936,7 +948,7 @@ struct PropSweep : btDbvt::ICollide {
   btCollisionWorld::ConvexResultCallback* callback = nullptr;
   void Process(const btDbvtNode* leaf) override {
     auto* entry = static_cast<ColliderEntry*>(leaf->data);
-    btCollisionObject* object = entry->object.get();
+    btCollisionObject* object = entry->object;
     if (callback->m_closestHitFraction == 0.0F || !callback->needsCollision(object->getBroadphaseHandle())) return;
     btCollisionWorld::objectQuerySingle(shape, *from, *to, object, object->getCollisionShape(),
                                         object->getWorldTransform(), *callback, 0.0F);
@@ -1065,7 +1077,7 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
     // Straight down onto the terrain: its lowest sphere is what lands first.
     const glm::vec3 bottom = feet + glm::vec3(0.0F, radius, 0.0F);
     for (const ColliderEntry* terrain : impl_->terrains) {
-      if (!BlocksWalker(terrain->object.get(), nearest.filter)) continue;
+      if (!BlocksWalker(terrain->object, nearest.filter)) continue;
       RaycastHit ground;
       const float reach = found ? hit.distance : length;
       if (static_cast<const TerrainCollider*>(terrain->collider)->DropSphere(bottom, radius, reach, ground) &&
@@ -1112,7 +1124,7 @@ glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float h
   const WalkerFilter filter{layerMask, &ignoreRoot, bodiesBlock};
   for (const ColliderEntry* terrain : impl_->terrains) {
     RaycastHit ground;
-    if (BlocksWalker(terrain->object.get(), filter) &&
+    if (BlocksWalker(terrain->object, filter) &&
         static_cast<const TerrainCollider*>(terrain->collider)->DropSphere(at + glm::vec3(0.0F, radius, 0.0F), radius,
                                                                            0.0F, ground) &&
         ground.distance < 0.0F) {
@@ -1198,7 +1210,7 @@ namespace {
 btRigidBody* DynamicBody(const Rigidbody& body) {
   auto* entry = static_cast<ColliderEntry*>(body.worldHandle);
   if (entry == nullptr || !entry->dynamic) return nullptr;
-  return static_cast<btRigidBody*>(entry->object.get());
+  return entry->rigid.get();
 }
 
 }  // namespace

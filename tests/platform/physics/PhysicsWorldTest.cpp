@@ -126,6 +126,43 @@ TEST(PhysicsWorld, CollidersFollowTheirObjects) {
   EXPECT_TRUE(platform::Physics::Raycast({50, 0, 0}, {0, 0, 1}, hit));
 }
 
+
+// Colliders of one size share their Bullet shape; each still answers for its
+// own place and size, and one resized or scaled after the others is its own size.
+TEST(PhysicsWorld, CollidersOfOneSizeEachTakeRaysAtTheirOwnPlaceAndSize) {
+  World w;
+  auto& left = World::Box("Left", {-5, 0, 10}, glm::vec3(2.0F));
+  auto& right = World::Box("Right", {5, 0, 10}, glm::vec3(2.0F));
+  platform::GameObject& ball = *platform::GameObject::Create("Ball");
+  ball.transform().SetPosition({0, 0, 10});
+  ball.AddComponent<platform::SphereCollider>().radius = 1.0F;  // the box's numbers, another kind
+  platform::RaycastHit hit;
+  const auto distanceAlong = [&hit](float x) {
+    return platform::Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit) ? hit.distance : -1.0F;
+  };
+  EXPECT_NEAR(distanceAlong(-5.0F), 9.0F, 1e-3F);
+  EXPECT_EQ(hit.collider, &left);
+  EXPECT_NEAR(distanceAlong(5.0F), 9.0F, 1e-3F);
+  EXPECT_EQ(hit.collider, &right);
+  EXPECT_NEAR(distanceAlong(0.6F), 10.0F - std::sqrt(1.0F - 0.36F), 1e-3F);  // round, not square
+
+  right.size = glm::vec3(6.0F);
+  w.t.Tick(2);
+  EXPECT_NEAR(distanceAlong(5.0F), 7.0F, 1e-3F);
+  EXPECT_NEAR(distanceAlong(-5.0F), 9.0F, 1e-3F);
+  left.transform().SetLocalScale(glm::vec3(0.5F));
+  w.t.Tick(2);
+  EXPECT_NEAR(distanceAlong(-5.0F), 9.5F, 1e-3F);
+  EXPECT_NEAR(distanceAlong(5.0F), 7.0F, 1e-3F);
+
+  // The last box of a size gone, a new one of that size still gets its shape.
+  platform::Object::Destroy(&left.gameObject());
+  platform::Object::Destroy(&right.gameObject());
+  w.t.Tick(2);
+  EXPECT_NEAR(distanceAlong(-5.0F), -1.0F, 1e-3F);
+  World::Box("Again", {-5, 0, 10}, glm::vec3(6.0F));
+  EXPECT_NEAR(distanceAlong(-5.0F), 7.0F, 1e-3F);
+}
 TEST(PhysicsWorld, DynamicSphereFallsOntoABoxAndReportsTheHitWithItsSpeed) {
   World w;
   World::Box("Floor", {0, -0.5F, 0}, {20, 1, 20});
