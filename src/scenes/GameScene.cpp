@@ -112,14 +112,24 @@ platform::GameObject& BuildLevel(platform::GameObject& levels, int index, const 
   return object;
 }
 
-// The selected gun in hand, then every other gun the player owns, for switching.
-std::vector<GunData> CarriedGuns(const std::vector<GunData>& guns) {
+bool Owned(int gun) { return game::PrefsManager::getGunStatus(gun) == game::PrefsManager::unLocked; }
+
+// The gun in hand at the start: the one chosen in the shop, unless it is only shown there
+// (the shop keeps a locked gun selected); then the starting gun every first run grants.
+int GunInHand(const std::vector<GunData>& guns) {
+  constexpr int kStartingGun = 1;
+  const int count = static_cast<int>(guns.size());
   const int selected = game::PrefsManager::getSelectedGun();
-  const bool valid = selected >= 0 && selected < static_cast<int>(guns.size());
-  std::vector<GunData> carried{valid ? guns[static_cast<std::size_t>(selected)] : guns.front()};
+  if (selected >= 0 && selected < count && Owned(selected)) return selected;
+  return kStartingGun < count ? kStartingGun : 0;
+}
+
+// The gun in hand, then every other gun the player owns, for switching.
+std::vector<GunData> CarriedGuns(const std::vector<GunData>& guns) {
+  const int inHand = GunInHand(guns);
+  std::vector<GunData> carried{guns[static_cast<std::size_t>(inHand)]};
   for (int i = 0; i < static_cast<int>(guns.size()); ++i) {
-    if (i == selected || (!valid && i == 0)) continue;
-    if (game::PrefsManager::getGunStatus(i) == game::PrefsManager::unLocked) carried.push_back(guns[static_cast<std::size_t>(i)]);
+    if (i != inHand && Owned(i)) carried.push_back(guns[static_cast<std::size_t>(i)]);
   }
   return carried;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -30,9 +31,9 @@
 
 namespace {
 
-// The level with the first gun unless a test picks another.
+// The level with the first gun unless a test picks another (and the guns the player owns).
 struct GameScene : testsupport::GameSceneRig {
-  explicit GameScene(int level, int gun = 1) : GameSceneRig(level, gun) {}
+  explicit GameScene(int level, int gun = 1, const std::vector<int>& owned = {}) : GameSceneRig(level, gun, owned) {}
 };
 
 TEST(GameScene, TheMapsNavigationMeshGoesRoundItsTreesAndIsReusedWhenTheSceneOpensAgain) {
@@ -52,7 +53,7 @@ TEST(GameScene, TheMapsNavigationMeshGoesRoundItsTreesAndIsReusedWhenTheSceneOpe
 }
 
 TEST(GameScene, HoldsTheMapThePlayerWithTheChosenGunTheHudAndTheStoredLevel) {
-  GameScene scene(2, 0);
+  GameScene scene(2, 0, {0});
   platform::GameObject* terrain = scene.t.engine.FindPath("Enviroment/Scene_03_Terrain");
   ASSERT_NE(terrain, nullptr);
   EXPECT_NE(terrain->GetComponent<platform::TerrainCollider>(), nullptr);
@@ -68,6 +69,33 @@ TEST(GameScene, HoldsTheMapThePlayerWithTheChosenGunTheHudAndTheStoredLevel) {
   EXPECT_FALSE(scene.t.engine.FindPath("Levels/Level_1")->activeSelf());
   EXPECT_TRUE(scene.t.engine.FindPath("Canvas/StartDialog")->activeInHierarchy());
   EXPECT_EQ(scene.t.engine.FindPath("Levels/Level_2/Wave_0/Monster_0")->tag(), "NPC");
+}
+
+// The shop keeps a gun the player only looked at as the selected one; the level must not hand it over.
+TEST(GameScene, AGunLeftSelectedInTheShopIsInHandOnlyWhenOwned) {
+  struct Case {
+    int selected;
+    bool ownedSelected;
+    int inHand;
+  };
+  for (const Case c : {Case{5, false, 1}, Case{5, true, 5}, Case{0, false, 1}}) {
+    SCOPED_TRACE(c.selected);
+    std::vector<int> bought{1, 3};
+    if (c.ownedSelected) bought.push_back(c.selected);
+    GameScene scene(0, c.selected, bought);
+    const auto guns = scenes::GameContent::LoadGuns();
+    ASSERT_GE(guns.size(), 6U);
+    const auto* player = scene.t.engine.FindPath("Player")->GetComponent<platform::PlayerController>();
+    const platform::WeaponRack& rack = *player->weapons();
+    EXPECT_EQ(rack.current().name, guns[static_cast<std::size_t>(c.inHand)].name);
+    std::vector<std::string> carried;
+    for (std::size_t slot = 1; slot < rack.weapons.size(); ++slot) carried.push_back(rack.weapons[slot].name);
+    std::vector<std::string> owned{guns[1].name, guns[3].name};
+    if (c.ownedSelected) owned.push_back(guns[static_cast<std::size_t>(c.selected)].name);
+    std::sort(carried.begin(), carried.end());
+    std::sort(owned.begin(), owned.end());
+    EXPECT_EQ(carried, owned);
+  }
 }
 
 TEST(GameScene, FirstLevelCanBeStartedFromItsDialog) {

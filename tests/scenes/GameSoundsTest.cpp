@@ -45,6 +45,7 @@ struct StartedLevel {
     t.engine.AddSubsystem(physics);
     game::PrefsManager::setCurrentLevel(0);
     game::PrefsManager::setSelectedGun(0);
+    game::PrefsManager::setGunStatus(0, game::PrefsManager::unLocked);
     t.OpenGameScene(3);
     t.Tick(2);
     game::GamePenals_controler::Instence()->OnCLickLevelStart();

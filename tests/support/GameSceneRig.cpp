@@ -5,11 +5,12 @@
 
 namespace testsupport {
 
-GameSceneRig::GameSceneRig(int level, std::optional<int> gun) {
+GameSceneRig::GameSceneRig(int level, std::optional<int> gun, const std::vector<int>& owned) {
   scenes::GameContent::SetDataDirectory(HUNT_TEST_DATA_DIR);
   t.engine.AddSubsystem(physics);
   game::PrefsManager::setCurrentLevel(level);
   if (gun) game::PrefsManager::setSelectedGun(*gun);
+  for (const int bought : owned) game::PrefsManager::setGunStatus(bought, game::PrefsManager::unLocked);
   t.OpenGameScene(3);
   t.Tick(2);
 }

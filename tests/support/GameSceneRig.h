@@ -3,6 +3,7 @@
 // it: the smallest rig for tests of the HUD, the tools and the shortcut keys.
 
 #include <optional>
+#include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "support/TestEngine.h"
@@ -18,7 +19,8 @@ struct GameSceneRig {
   platform::PhysicsWorld physics;
 
   // `gun`: the selected gun to store first; none keeps what the store has.
-  explicit GameSceneRig(int level = 0, std::optional<int> gun = std::nullopt);
+  // `owned`: the guns stored as bought first.
+  explicit GameSceneRig(int level = 0, std::optional<int> gun = std::nullopt, const std::vector<int>& owned = {});
   ~GameSceneRig();
   GameSceneRig(const GameSceneRig&) = delete;
   GameSceneRig& operator=(const GameSceneRig&) = delete;
