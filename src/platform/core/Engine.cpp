@@ -27,6 +27,27 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 // Rounds of OnDestroy creating objects in a closing scene before we give up on it.
 constexpr int kMaxClosingPasses = 8;
 
+// How many objects ahead of the one it wakes a build's wake pass asks for.
+constexpr std::size_t kWakeLookahead = 4;
+constexpr std::size_t kCacheLine = 64;
+
+// The wake pass comes back to objects built long before, which a large build
+// has pushed out of the cache. Asking for an object's memory a few objects
+// ahead, and for all of an object's components before waking the first, lets
+// those reads overlap instead of each waiting in turn. Only hints: nothing is
+// read here but the component list of an object known to be alive.
+void PrefetchObject(const GameObject* object) {
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (std::size_t at = 0; at < sizeof(GameObject); at += kCacheLine) __builtin_prefetch(bytes + at);
+}
+
+void PrefetchComponents(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    __builtin_prefetch(component.get());
+    __builtin_prefetch(reinterpret_cast<const char*>(component.get()) + kCacheLine);
+  }
+}
+
 // A component's failure is its own: log it and let the frame go on. Called
 // from inside a catch block.
 void ReportFailure(Component& component, const char* what) {
@@ -220,8 +241,11 @@ void Engine::EndBuild() {
       DropFreed(built, i, build);
       freedSeen = freedCount_;
     }
+    if (i + kWakeLookahead < built.size()) PrefetchObject(built[i + kWakeLookahead]);
     GameObject* object = built[i];
-    if (object != nullptr && object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
+    if (object == nullptr) continue;
+    PrefetchComponents(*object);
+    if (object->activeInHierarchy() && !object->destroyPending_) Wake(*object);
   }
 }
 
