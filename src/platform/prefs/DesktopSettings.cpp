@@ -44,8 +44,8 @@ std::string DesktopSettings::Key(const char* name) { return AppIdentity::Current
 
 DesktopSettings DesktopSettings::Load() {
   DesktopSettings settings;
-  settings.windowWidth = Ranged(kWindowWidth, settings.windowWidth, 640, 7680);
-  settings.windowHeight = Ranged(kWindowHeight, settings.windowHeight, 360, 4320);
+  settings.windowWidth = Ranged(kWindowWidth, settings.windowWidth, kWindowMinWidth, kWindowMaxWidth);
+  settings.windowHeight = Ranged(kWindowHeight, settings.windowHeight, kWindowMinHeight, kWindowMaxHeight);
   settings.fullscreen = Switch(kFullscreen, false);
   settings.sensitivity = Fraction(kSensitivity, 100, kSensitivityMinPercent, kSensitivityMaxPercent);
   settings.invertY = Switch(kInvertY, false);
@@ -72,8 +72,8 @@ void DesktopSettings::Save() const {
 }
 
 void DesktopSettings::StoreWindowSize(int width, int height) {
-  Store(kWindowWidth, width);
-  Store(kWindowHeight, height);
+  Store(kWindowWidth, std::clamp(width, kWindowMinWidth, kWindowMaxWidth));
+  Store(kWindowHeight, std::clamp(height, kWindowMinHeight, kWindowMaxHeight));
 }
 
 void DesktopSettings::StoreFullscreen(bool on) { Store(kFullscreen, on ? 1 : 0); }

@@ -28,6 +28,12 @@ struct DesktopSettings {
   static constexpr const char* kRenderScale = "render_scale_percent";
   static constexpr const char* kShowFps = "show_fps";
 
+  // The window sizes a start opens; a resize past them stores the nearest.
+  static constexpr int kWindowMinWidth = 640;
+  static constexpr int kWindowMaxWidth = 7680;
+  static constexpr int kWindowMinHeight = 360;
+  static constexpr int kWindowMaxHeight = 4320;
+
   // The stored percentages' ranges.
   static constexpr int kSensitivityMinPercent = 10;
   static constexpr int kSensitivityMaxPercent = 500;
@@ -57,7 +63,8 @@ struct DesktopSettings {
   static DesktopSettings Load();
   void Save() const;
 
-  // One setting at a time, as the player or the window changes it; percentages are clamped to their range.
+  // One setting at a time, as the player or the window changes it; percentages
+  // and the window size are clamped to their range.
   static void StoreWindowSize(int width, int height);
   static void StoreFullscreen(bool on);
   static void StoreSensitivityPercent(int percent);

@@ -158,6 +158,24 @@ TEST_F(DesktopSettingsTest, SingleStoresClampPercentagesToTheirRange) {
   EXPECT_EQ(store.GetInt(DesktopSettings::Key(DesktopSettings::kRenderScale)), 100);
 }
 
+// The window may be dragged to any size; what is stored is the nearest size a
+// start opens, so the next start keeps it and reads it back without a warning.
+TEST_F(DesktopSettingsTest, AWindowSizeOutsideWhatAStartOpensIsStoredAsTheNearestOne) {
+  struct Case {
+    int width, height;
+    int storedWidth, storedHeight;
+  };
+  for (const Case& c : {Case{64, 64, 640, 360}, Case{8192, 8192, 7680, 4320}, Case{100000, 200, 7680, 360},
+                        Case{960, 540, 960, 540}}) {
+    DesktopSettings::StoreWindowSize(c.width, c.height);
+    LogCapture log;
+    const DesktopSettings loaded = DesktopSettings::Load();
+    EXPECT_EQ(loaded.windowWidth, c.storedWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(loaded.windowHeight, c.storedHeight) << c.width << "x" << c.height;
+    EXPECT_TRUE(log.Lines().empty()) << c.width << "x" << c.height << ": " << log.Texts().front();
+  }
+}
+
 TEST_F(DesktopSettingsTest, EveryStoreMovesTheVersionAndReadsDoNot) {
   const std::uint64_t start = DesktopSettings::Version();
   DesktopSettings::Load();
