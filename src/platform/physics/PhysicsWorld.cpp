@@ -110,6 +110,7 @@ struct ColliderEntry {
   btVector3 low{0.0F, 0.0F, 0.0F};
   btVector3 high{0.0F, 0.0F, 0.0F};
   btDbvtNode* propLeaf = nullptr;  // its leaf in the props' tree, for solid colliders without a body
+  int triggerTouches = 0;           // trigger pairs with it that touched after the last step
 
   // After each move of its Bullet object.
   void MeasureBounds() { object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high); }
@@ -170,6 +171,37 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+namespace {
+
+// A trigger pair's broadphase pair carries this mark while the pair touches,
+// so a pair that goes on touching step after step needs no lookup.
+void* const kTouchingMark = reinterpret_cast<void*>(std::uintptr_t{1});
+
+bool IsTriggerPair(const btCollisionObject& a, const btCollisionObject& b) {
+  return !a.hasContactResponse() || !b.hasContactResponse();
+}
+
+// Hears the broadphase drop pairs (their boxes parted, a group changed): a
+// trigger pair among them that touched ends in this step.
+struct DroppedPairs : btOverlappingPairCallback {
+  std::vector<PairKey> triggerPairs;
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* /*a*/, btBroadphaseProxy* /*b*/) override { return nullptr; }
+  void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* /*dispatcher*/) override {
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!IsTriggerPair(*objectA, *objectB)) return nullptr;
+    const auto* entryA = static_cast<const ColliderEntry*>(objectA->getUserPointer());
+    const auto* entryB = static_cast<const ColliderEntry*>(objectB->getUserPointer());
+    if (entryA != nullptr && entryB != nullptr && entryA->triggerTouches > 0 && entryB->triggerTouches > 0) {
+      triggerPairs.push_back(MakeKey(entryA->collider, entryB->collider));
+    }
+    return nullptr;
+  }
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* /*proxy*/, btDispatcher* /*dispatcher*/) override {}
+};
+
+}  // namespace
+
 // Bullet skips static and kinematic pairs; our kinematic bodies need them.
 class PairDispatcher : public btCollisionDispatcher {
  public:
@@ -213,6 +245,12 @@ struct PhysicsWorld::Impl {
   std::vector<Touch> touching;
   std::vector<Touch> nowTouching;
   std::vector<Event> events;
+  // Trigger pairs in contact after the last step, with the step that last
+  // found one anew; those that go on touching carry kTouchingMark on their
+  // broadphase pair instead of being looked up.
+  std::unordered_map<PairKey, std::uint64_t, PairHash> triggerTouching;
+  DroppedPairs dropped;
+  std::uint64_t steps = 0;
   bool shapesPending = false;  // a collider joined since the last refresh
   std::uint64_t solidRevision = 0;
   std::vector<ColliderEntry*> terrains;  // walkers drop onto these by their heights
@@ -227,6 +265,7 @@ struct PhysicsWorld::Impl {
     world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
     filter.ignored = &ignored;
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.getPairCache()->setInternalGhostPairCallback(&dropped);
     // Only active (dynamic) bodies get new bounds from Bullet; SyncTransforms
     // updates the bounds of the colliders that moved.
     world.setForceUpdateAllAabbs(false);
@@ -488,6 +527,15 @@ struct PhysicsWorld::Impl {
     if (entry->dynamic && entry->body != nullptr && entry->body->worldHandle == entry) {
       entry->body->worldHandle = nullptr;
     }
+    // A collider that leaves ends its touches without an exit.
+    if (entry->triggerTouches > 0) {
+      std::erase_if(triggerTouching, [this, &collider](const auto& touch) {
+        if (touch.first.first != &collider && touch.first.second != &collider) return false;
+        Untouched(touch.first);
+        return true;
+      });
+      entry->triggerTouches = 0;
+    }
     world.removeCollisionObject(entry->object);
     if (entry->ownShape == nullptr) shapes.Release(entry->shape);
     std::erase(terrains, entry);
@@ -652,6 +700,7 @@ struct PhysicsWorld::Impl {
     return false;
   }
 
+  // Solid pairs in contact: the deepest point of each pair's contacts.
   void GatherContacts() {
     nowTouching.clear();
     const int manifolds = dispatcher.getNumManifolds();
@@ -676,29 +725,79 @@ struct PhysicsWorld::Impl {
       touch.normal = touch.key.first == a->collider ? towardA : -towardA;
       nowTouching.push_back(touch);
     }
-    // Triggers: the pairs whose shapes overlap, when someone on either side listens.
-    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-      const btBroadphasePair& pair = pairs[i];
-      auto* objectA = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-      auto* objectB = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-      if (objectA->hasContactResponse() && objectB->hasContactResponse()) continue;
-      const btBroadphaseProxy& a = *pair.m_pProxy0;
-      const btBroadphaseProxy& b = *pair.m_pProxy1;
-      if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) continue;
-      const auto* entryA = static_cast<ColliderEntry*>(objectA->getUserPointer());
-      const auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
-      if (entryA == nullptr || entryB == nullptr) continue;
-      if (!entryA->Heard(kTriggerEvents) && !entryB->Heard(kTriggerEvents)) continue;
-      if (!ExactBoundsOverlap(*entryA, *entryB) || !ShapesOverlap(*entryA, *entryB)) continue;
-      Touch touch;
-      touch.key = MakeKey(entryA->collider, entryB->collider);
-      nowTouching.push_back(touch);
-    }
     std::sort(nowTouching.begin(), nowTouching.end());
     nowTouching.erase(std::unique(nowTouching.begin(), nowTouching.end(),
                                   [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                       nowTouching.end());
+  }
+
+  // Whether a trigger pair's shapes overlap now, when someone on either side listens.
+  bool TriggerPairTouches(const btBroadphasePair& pair, const ColliderEntry& a, const ColliderEntry& b) {
+    const btBroadphaseProxy& proxyA = *pair.m_pProxy0;
+    const btBroadphaseProxy& proxyB = *pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(proxyA.m_aabbMin, proxyA.m_aabbMax, proxyB.m_aabbMin, proxyB.m_aabbMax)) return false;
+    if (!a.Heard(kTriggerEvents) && !b.Heard(kTriggerEvents)) return false;
+    return ExactBoundsOverlap(a, b) && ShapesOverlap(a, b);
+  }
+
+  void Touched(const PairKey& key) {
+    auto [at, added] = triggerTouching.try_emplace(key, steps);
+    at->second = steps;
+    if (!added) return;
+    ++static_cast<ColliderEntry*>(key.first->worldHandle)->triggerTouches;
+    ++static_cast<ColliderEntry*>(key.second->worldHandle)->triggerTouches;
+  }
+
+  // Before its map entry goes.
+  static void Untouched(const PairKey& key) {
+    for (const Collider* side : {key.first, key.second}) {
+      if (auto* entry = static_cast<ColliderEntry*>(side->worldHandle)) --entry->triggerTouches;
+    }
+  }
+
+  // Triggers: each pair in the broadphase that began, went on or stopped
+  // touching, and the touching pairs the broadphase dropped in this step.
+  void GatherTriggerEvents() {
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      btBroadphasePair& pair = pairs[i];
+      auto* objectA = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+      auto* objectB = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+      if (!IsTriggerPair(*objectA, *objectB)) continue;
+      const auto* entryA = static_cast<ColliderEntry*>(objectA->getUserPointer());
+      const auto* entryB = static_cast<ColliderEntry*>(objectB->getUserPointer());
+      if (entryA == nullptr || entryB == nullptr) continue;
+      const bool was = pair.m_internalInfo1 == kTouchingMark;
+      const bool now = TriggerPairTouches(pair, *entryA, *entryB);
+      if (!was && !now) continue;
+      Touch touch;
+      touch.key = MakeKey(entryA->collider, entryB->collider);
+      pair.m_internalInfo1 = now ? kTouchingMark : nullptr;
+      if (now) {
+        // A pair the broadphase dropped and found again in this step goes on touching.
+        const bool before = was || triggerTouching.contains(touch.key);
+        if (!was) Touched(touch.key);
+        if (!before) {
+          events.push_back({touch, Phase::Enter});
+        } else if (entryA->Heard(Component::kTriggerStay) || entryB->Heard(Component::kTriggerStay)) {
+          events.push_back({touch, Phase::Stay});
+        }
+      } else {
+        Untouched(touch.key);
+        triggerTouching.erase(touch.key);
+        events.push_back({touch, Phase::Exit});
+      }
+    }
+    for (const PairKey& key : dropped.triggerPairs) {
+      const auto at = triggerTouching.find(key);
+      if (at == triggerTouching.end() || at->second == steps) continue;
+      Untouched(key);
+      triggerTouching.erase(at);
+      Touch touch;
+      touch.key = key;
+      events.push_back({touch, Phase::Exit});
+    }
+    dropped.triggerPairs.clear();
   }
 
   // Calls `call` on each component that hears about `self` and may handle
@@ -768,40 +867,24 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // Most pairs that go on touching are body parts in a large trigger that no
-  // one on either side hears staying in; those need no event. Asked while the
-  // step's events are gathered, before any handler runs.
-  static bool StayHeard(const PairKey& key) {
-    const auto* a = static_cast<const ColliderEntry*>(key.first->worldHandle);
-    const auto* b = static_cast<const ColliderEntry*>(key.second->worldHandle);
-    if (a == nullptr || b == nullptr) return true;
-    if (!key.first->isTrigger && !key.second->isTrigger) return false;  // solid pairs hear only the first touch
-    return a->Heard(Component::kTriggerStay) || b->Heard(Component::kTriggerStay);
-  }
-
   bool Ignored(const PairKey& key) const { return !ignored.empty() && ignored.count(key) != 0; }
 
+  // Solid pairs make an event only as they begin to touch; trigger pairs as
+  // they begin, go on (for those who hear it) and end.
   void DeliverEvents() {
+    ++steps;
     GatherContacts();
     events.clear();
-    // Both lists are sorted by pair: one walk finds what began, went on and ended.
-    auto now = nowTouching.begin();
+    // Both lists are sorted by pair: one walk finds what began.
     auto before = touching.begin();
-    while (now != nowTouching.end() || before != touching.end()) {
-      if (before == touching.end() || (now != nowTouching.end() && now->key < before->key)) {
-        if (!Ignored(now->key)) events.push_back({*now, Phase::Enter});
-        ++now;
-      } else if (now == nowTouching.end() || before->key < now->key) {
-        events.push_back({*before, Phase::Exit});
-        ++before;
-      } else {
-        if (!Ignored(now->key) && StayHeard(now->key)) events.push_back({*now, Phase::Stay});
-        ++now;
-        ++before;
-      }
+    for (const Touch& now : nowTouching) {
+      while (before != touching.end() && before->key < now.key) ++before;
+      const bool began = before == touching.end() || now.key < before->key;
+      if (began && !Ignored(now.key)) events.push_back({now, Phase::Enter});
     }
     touching.swap(nowTouching);
     if (!ignored.empty()) std::erase_if(touching, [this](const Touch& touch) { return Ignored(touch.key); });
+    GatherTriggerEvents();
     for (const Event& event : events) Notify(event);
   }
 };
@@ -1152,6 +1235,10 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   }
   impl_->ignored.insert(key);
   std::erase_if(impl_->touching, [&key](const Touch& touch) { return touch.key == key; });
+  if (const auto touch = impl_->triggerTouching.find(key); touch != impl_->triggerTouching.end()) {
+    Impl::Untouched(key);
+    impl_->triggerTouching.erase(touch);
+  }
   auto* entryA = static_cast<ColliderEntry*>(a.worldHandle);
   auto* entryB = static_cast<ColliderEntry*>(b.worldHandle);
   if (entryA == nullptr || entryB == nullptr) return;

@@ -265,6 +265,78 @@ TEST(PhysicsWorld, AMovingTriggerAndAMovingBodyMeetInTheStepTheyOverlap) {
   EXPECT_EQ(ears.events, (std::vector<std::string>{"enter Walker", "exit Walker"}));
 }
 
+// Three bodies in one zone: one stays, one steps just out of its shape (their
+// boxes still meet) and one goes far off; the two come back later. Each pair
+// keeps its own account: a Stay every step inside, one Exit, one new Enter.
+TEST(PhysicsWorld, EachBodyInAZoneHearsItsOwnStaysAndExitHoweverFarItLeaves) {
+  World w;
+  platform::GameObject& zone = *platform::GameObject::Create("Zone");
+  auto& sphere = zone.AddComponent<platform::SphereCollider>();
+  sphere.radius = 2.0F;
+  sphere.isTrigger = true;
+  struct Walker {
+    const char* name;
+    glm::vec3 inside;
+    glm::vec3 away;
+    Listener* ears = nullptr;
+    platform::GameObject* object = nullptr;
+  };
+  // 2.6 from the centre along the diagonal: 0.1 clear of the zone, inside its box.
+  const glm::vec3 justOut = glm::normalize(glm::vec3(1.0F)) * 2.6F;
+  std::vector<Walker> walkers = {{"Stayer", {0, 0, 0}, {0, 0, 0}},
+                                 {"Nearby", {1, 0, 0}, justOut},
+                                 {"Leaver", {0, 0, 1}, {20, 0, 0}}};
+  for (Walker& walker : walkers) {
+    walker.object = platform::GameObject::Create(walker.name);
+    walker.object->transform().SetPosition(walker.inside);
+    walker.object->AddComponent<platform::SphereCollider>().radius = 0.5F;
+    walker.object->AddComponent<platform::Rigidbody>().isKinematic = true;
+    walker.ears = &walker.object->AddComponent<Listener>();
+  }
+  StepCounter counter(w.t.engine);
+  w.t.Tick(10);
+  const int stepsIn = counter.steps;
+  for (Walker& walker : walkers) walker.object->transform().SetPosition(walker.away);
+  w.t.Tick(10);
+  for (const Walker& walker : walkers) {
+    if (walker.inside == walker.away) continue;
+    EXPECT_EQ(walker.ears->events, (std::vector<std::string>{"enter Zone", "exit Zone"})) << walker.name;
+    EXPECT_EQ(walker.ears->stays, stepsIn - 1) << walker.name;
+  }
+  for (Walker& walker : walkers) walker.object->transform().SetPosition(walker.inside);
+  w.t.Tick(10);
+  for (const Walker& walker : walkers) {
+    const bool left = walker.inside != walker.away;
+    EXPECT_EQ(walker.ears->events.size(), left ? 3U : 1U) << walker.name;
+    EXPECT_EQ(walker.ears->events.back(), "enter Zone") << walker.name;
+  }
+  EXPECT_EQ(walkers[0].ears->stays, counter.steps - 1);
+}
+
+// A collider that leaves the world inside a zone ends its touch without an
+// exit, as one that is destroyed does; back, it starts a new one: the zone
+// hears it enter again and stay from then on.
+TEST(PhysicsWorld, AColliderSwitchedOffInAZoneEntersItAgainWhenSwitchedOn) {
+  World w;
+  auto& zone = World::Box("Zone", {0, 0, 0}, glm::vec3(4.0F));
+  zone.isTrigger = true;
+  auto& ears = zone.gameObject().AddComponent<Listener>();
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  walker.AddComponent<platform::SphereCollider>().radius = 0.5F;
+  walker.AddComponent<platform::Rigidbody>().isKinematic = true;
+  w.t.Tick(5);
+  walker.SetActive(false);
+  w.t.Tick(5);
+  const int staysWhileAway = ears.stays;
+  w.t.Tick(5);
+  EXPECT_EQ(ears.stays, staysWhileAway);
+  walker.SetActive(true);
+  StepCounter counter(w.t.engine);
+  w.t.Tick(10);
+  EXPECT_EQ(ears.events, (std::vector<std::string>{"enter Walker", "enter Walker"}));
+  EXPECT_EQ(ears.stays - staysWhileAway, counter.steps - 1);
+}
+
 TEST(PhysicsWorld, TriggersFireOnTheShapesNotTheirBounds) {
   // A sphere of radius 1 and a ball of radius 0.5 along the diagonal, where
   // the boxes around them overlap well before the shapes do.
