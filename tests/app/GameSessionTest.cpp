@@ -179,7 +179,7 @@ TEST(GameSessionPrefs, ARunOnAMemoryStoreEndsWithExitCodeOne) {
                                     settings.string(), "--script", script.string(), "--log-level", "warning"};
   platform::LogCapture log;
   EXPECT_EQ(RunSession(words, dir.path()).exitCode, EXIT_FAILURE);
-  EXPECT_TRUE(log.Contains("it is not a regular file; running on a memory store"));
+  EXPECT_TRUE(log.Contains("it is a folder, not a regular file; running on a memory store"));
   EXPECT_TRUE(log.Contains("Quitting with the preference changes kept only in memory"));
 }
 

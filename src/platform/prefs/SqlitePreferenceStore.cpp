@@ -166,6 +166,19 @@ bool WalHoldsChanges(const fs::path& file) {
   return error || size > 0;
 }
 
+// What stands at `path` in place of a file, in the words a player can act on.
+std::string NotAFile(const fs::path& path) {
+  std::error_code error;
+  if (fs::is_symlink(path, error)) {
+    const fs::path target = fs::read_symlink(path, error);
+    if (!error && !fs::exists(path, error)) {
+      return fmt::format("it is a link to {}, which does not exist", target.string());
+    }
+  }
+  if (fs::is_directory(path, error)) return "it is a folder, not a regular file";
+  return "it is not a regular file";
+}
+
 // `file` as the path of a file: URI, every byte but the unreserved ones escaped.
 std::string UriPath(const fs::path& file) {
   std::string uri;
@@ -315,7 +328,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& detail) {
   std::error_code error;
   if (Exists(file_) && !fs::is_regular_file(file_, error)) {
-    detail = "it is not a regular file";
+    detail = NotAFile(file_);
     return OpenProblem::Unusable;
   }
   for (std::string_view suffix : {"-wal", "-shm"}) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -429,6 +430,33 @@ TEST_F(SqliteStore, AFolderAtThePathGivesAMemoryStoreAndIsLeftAlone) {
   EXPECT_EQ(ReadBytes(file() / "inside.txt"), "keep me");
   EXPECT_EQ(std::distance(fs::directory_iterator(file()), fs::directory_iterator()), 1);
   EXPECT_TRUE(Strangers().empty());
+}
+
+// What stands in the file's place is named, so the player knows what to mend.
+TEST_F(SqliteStore, WhatStandsWhereTheFileShouldBeIsNamed) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& file, const fs::path& elsewhere);
+    std::string says;
+  };
+  const fs::path elsewhere = folder_.path() / "unplugged" / "prefs.sqlite3";
+  for (const Case& c : {
+           Case{"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
+                "it is a folder, not a regular file"},
+           Case{"a link to nothing",
+                [](const fs::path& file, const fs::path& target) { fs::create_symlink(target, file); },
+                "it is a link to " + elsewhere.string() + ", which does not exist"},
+           Case{"a pipe", [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+                "it is not a regular file"},
+       }) {
+    c.make(file(), elsewhere);
+    LogCapture capture;
+    auto store = Open();
+    EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr) << c.what;
+    EXPECT_TRUE(capture.Contains(file().string() + ": " + c.says + "; running on a memory store")) << c.what;
+    EXPECT_FALSE(fs::exists(elsewhere)) << c.what << ": nothing is made through a link";
+    fs::remove(file());
+  }
 }
 
 TEST_F(SqliteStore, AFileWhereAFolderShouldBeGivesAMemoryStoreAndIsLeftAlone) {
