@@ -13,12 +13,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSounds.h"
 #include "scenes/IconArt.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/WinDialogButtons.h"
 #include "shell/Loading.h"
 #include "shell/SettingsPanel.h"
 
@@ -132,8 +134,17 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
   hud.usedTimeText = &ResultRow(dialog, "UsedTime", 0.48F, "Time");
   Bind(dialog, "NextButton", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {320, 80}), "Next Level", hud, {&Hud::OnCLickNextLevel});
   hud.nextLevelButton = dialog.Find("NextButton");
-  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, 0.12F}, {-150, 0}, {260, 70}), "Replay", hud, {&Hud::OnCLickReplay});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.12F}, {150, 0}, {260, 70}), "Home", hud, {&Hud::OnCLickHome});
+  constexpr float kRowUnderNext = 0.12F;
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, kRowUnderNext}, {-150, 0}, {260, 70}), "Replay", hud, {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, kRowUnderNext}, {150, 0}, {260, 70}), "Home", hud, {&Hud::OnCLickHome});
+  auto& buttons = dialog.AddComponent<WinDialogButtons>();
+  buttons.next = hud.nextLevelButton;
+  for (const char* name : {"ReplayButton", "HomeButton"}) {
+    buttons.row.emplace_back(dialog.Find(name)->GetComponent<platform::RectTransform>());
+  }
+  buttons.rowUnderNext = kRowUnderNext;
+  // The middle of the room under the results: the time's row ends 25 px under 0.48 of the dialog's 560.
+  buttons.rowAlone = 0.22F;
   SoundOnShow(dialog, GameSounds::kLevelWon);
   hud.levelCompleteDialog = &dialog;
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiLayout.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameMap.h"
@@ -144,6 +145,49 @@ TEST(GameScene, ThePauseDialogOpensTheSettingsOverItAndBackReturnsToIt) {
   ASSERT_TRUE(click("Canvas/SettingsPanel/Box/BackButton"));
   EXPECT_FALSE(scene.t.engine.FindPath("Canvas/SettingsPanel")->activeInHierarchy());
   EXPECT_TRUE(scene.t.engine.FindPath("Canvas/PauseDialog")->activeInHierarchy());
+}
+
+// The win dialog laid out on the window: the gap between the last result and
+// the buttons under it, and the room left under those buttons.
+struct WinButtons {
+  float aboveButtons;
+  float belowButtons;
+  bool nextShown;
+};
+
+WinButtons WinDialogOf(GameScene& scene) {
+  scene.t.engine.FindPath("Canvas/StartDialog/StartButton")->GetComponent<platform::Button>()->Click();
+  scene.t.Tick();
+  game::GamePenals_controler::Instence()->LevelComplete();
+  scene.t.Tick();
+  const auto elements = platform::UiLayout({1280, 720}).Collect();
+  const auto rect = [&](const char* path) {
+    const platform::GameObject* object = scene.t.engine.FindPath(path);
+    const auto found = std::find_if(elements.begin(), elements.end(), [object](const auto& e) { return e.object == object; });
+    return found == elements.end() ? platform::UiRect{} : found->rect;
+  };
+  const platform::UiRect box = rect("Canvas/LevelCompleteDialog/Box");
+  const platform::UiRect time = rect("Canvas/LevelCompleteDialog/UsedTime");
+  const platform::UiRect next = rect("Canvas/LevelCompleteDialog/NextButton");
+  const platform::UiRect replay = rect("Canvas/LevelCompleteDialog/ReplayButton");
+  EXPECT_EQ(rect("Canvas/LevelCompleteDialog/HomeButton").min.y, replay.min.y);
+  const bool nextShown = scene.t.engine.FindPath("Canvas/LevelCompleteDialog/NextButton")->activeInHierarchy();
+  const float firstButtonTop = nextShown ? next.min.y : replay.min.y;
+  return {firstButtonTop - time.max.y, box.max.y - replay.max.y, nextShown};
+}
+
+TEST(GameScene, TheLastLevelsWinDialogHasNoHoleWhereNextLevelWas) {
+  WinButtons first{};
+  {
+    GameScene scene(0);
+    first = WinDialogOf(scene);
+  }
+  GameScene scene(9);
+  const WinButtons last = WinDialogOf(scene);
+  ASSERT_TRUE(first.nextShown);
+  ASSERT_FALSE(last.nextShown);
+  // Replay and Home sit in the middle of the room the results leave.
+  EXPECT_NEAR(last.aboveButtons, last.belowButtons, 4.0F);
 }
 
 // Running at the hills round the map, over them and on: the player stops at the map's rim, on its ground.
