@@ -1,5 +1,5 @@
-// Every screen of the game laid out on four windows (landscape at three sizes,
-// and a phone held upright): no control or readout covers another, every text
+// Every screen of the game laid out on five windows (landscape at three sizes,
+// a phone held upright and the smallest window): no control or readout covers another, every text
 // fits its box and its panel, and no text is too small to read.
 
 #include <functional>
@@ -191,7 +191,9 @@ const ScreenCase kScreens[] = {
      }},
 };
 
-const glm::vec2 kWindows[] = {{1280, 720}, {1920, 1080}, {800, 600}, {720, 1280}};
+// The usual window, a large one, a 4:3 one, a phone held upright and the smallest the window may get.
+const glm::vec2 kWindows[] = {{1280, 720}, {1920, 1080}, {800, 600}, {720, 1280},
+                              {platform::UiLayout::kSmallestWindowWidth, platform::UiLayout::kSmallestWindowHeight}};
 
 std::vector<LayoutAudit::Overlay> Overlays(const ScreenCase& screen, glm::vec2 window) {
   const Banners banners = screen.banners;

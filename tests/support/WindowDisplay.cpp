@@ -21,6 +21,8 @@ bool WindowDisplayAvailable() {
 bool OpenTestWindow(platform::GlWindow& window, glm::ivec2 size) {
   platform::GlWindow::Options options;
   options.size = size;
+  // A drawing test's small window holds no layout a player reads.
+  options.minimumSize = size;
   options.vsync = false;
   return window.Open(options);
 }

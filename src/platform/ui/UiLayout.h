@@ -35,6 +35,10 @@ class UiLayout {
  public:
   static constexpr float kReferenceWidth = 1280.0F;
   static constexpr float kReferenceHeight = 720.0F;
+  // The smallest window the UI is laid out for: its scale, 0.5625, still draws the
+  // smallest text (25 authored pixels) at the 14 pixels a player reads without effort.
+  static constexpr int kSmallestWindowWidth = 720;
+  static constexpr int kSmallestWindowHeight = 405;
 
   struct Element {
     GameObject* object = nullptr;

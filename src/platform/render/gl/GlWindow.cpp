@@ -85,7 +85,7 @@ bool GlWindow::Open(const Options& options) {
     return false;
   }
   SetVsync(options.vsync);
-  SDL_SetWindowMinimumSize(window_, 640, 360);
+  SDL_SetWindowMinimumSize(window_, options.minimumSize.x, options.minimumSize.y);
   // An ES context's version text already starts with "OpenGL ES".
   Debug::Log(std::string("Window open: ") + (es_ ? "" : "OpenGL ") +
              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +

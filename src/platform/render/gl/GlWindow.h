@@ -13,6 +13,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/ui/UiLayout.h"
+
 struct SDL_Window;
 
 namespace platform {
@@ -28,6 +30,8 @@ class GlWindow {
   struct Options {
     std::string title;
     glm::ivec2 size{1280, 720};
+    // The player may not make it smaller: below this the UI's texts grow too small to read.
+    glm::ivec2 minimumSize{UiLayout::kSmallestWindowWidth, UiLayout::kSmallestWindowHeight};
     bool fullscreen = false;
     bool vsync = true;
     Api api = Api::kAuto;
