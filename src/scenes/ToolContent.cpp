@@ -198,6 +198,8 @@ void BuildCameraControls(platform::GameObject& bar, game::CameraDrop& drop, plat
                                               },
                                               kCameraButton);
     drop.cameraButtons.emplace_back(&button);
+    // Only the view from the cameras has them: Stop hides them with the rest of it.
+    drop.ObjectsForSecondCameras.emplace_back(&button);
     button.SetActive(false);
   }
   if (platform::Transform* crosshair = bar.transform().Find("Crosshair")) {

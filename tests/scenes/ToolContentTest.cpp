@@ -16,6 +16,7 @@
 #include "platform/kit/NpcAgent.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "progress/PrefsManager.h"
 #include "scenes/GameContent.h"
@@ -141,6 +142,37 @@ TEST(ToolContent, CameraControlHidesTheGunButKeepsTheWorldDrawnFromThePlayersCam
   cameras->SetCameraControl(false);
   scene.t.Advance(0.5F);
   EXPECT_NE(player.weapons(), nullptr);
+}
+
+// Stop puts back the view the player looks from: no camera's button is left over it.
+TEST(ToolContent, StoppingTheLookThroughPlacedCamerasHidesTheirButtonsToo) {
+  GameScene scene;
+  platform::PlayerController& player = ThePlayer(scene);
+  game::ToolBelt::Of(player).cameraInHand = 2;
+  auto* cameras = player.gameObject().GetComponent<game::CameraDrop>();
+  cameras->SetCameraControl(true);
+  cameras->placeCamera();
+  cameras->placeCamera();
+  scene.t.Advance(0.5F);
+  const auto click = [&scene](const char* path) {
+    ASSERT_TRUE(scene.At(path)->GetComponent<platform::Button>()->Click()) << path;
+    scene.t.Tick();
+  };
+  click("Canvas/HUD/LookCamerasButton");
+  EXPECT_TRUE(scene.At("Canvas/HUD/CamButton_0")->activeInHierarchy());
+  EXPECT_TRUE(scene.At("Canvas/HUD/CamButton_1")->activeInHierarchy());
+  EXPECT_FALSE(scene.At("Canvas/HUD/CamButton_2")->activeInHierarchy());
+  click("Canvas/HUD/CamButton_1");
+  click("Canvas/HUD/StopLookingButton");
+  for (const char* path : {"Canvas/HUD/CamButton_0", "Canvas/HUD/CamButton_1", "Canvas/HUD/CamButton_2",
+                           "Canvas/HUD/StopLookingButton", "Canvas/HUD/CameraView"}) {
+    EXPECT_FALSE(scene.At(path)->activeInHierarchy()) << path;
+  }
+  EXPECT_TRUE(scene.At("Canvas/HUD/LookCamerasButton")->activeInHierarchy());
+  // Looking again brings them back.
+  click("Canvas/HUD/LookCamerasButton");
+  EXPECT_TRUE(scene.At("Canvas/HUD/CamButton_1")->activeInHierarchy());
+  EXPECT_TRUE(scene.At("Canvas/HUD/StopLookingButton")->activeInHierarchy());
 }
 
 }  // namespace
