@@ -10,37 +10,34 @@
 
 namespace platform {
 
-float TerrainCollider::HeightAt(float worldX, float worldZ) const {
-  const glm::vec3 origin = transform().position();
-  if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) ||
-      size <= 0.0F) {
-    return origin.y;
-  }
-  const float cell = size / static_cast<float>(resolution - 1);
-  const float fx = (worldX - origin.x) / cell;
-  const float fz = (worldZ - origin.z) / cell;
+bool TerrainCollider::HasField() const {
+  return resolution >= 2 && heights.size() == static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) &&
+         size > 0.0F;
+}
+
+float TerrainCollider::FieldHeight(float fx, float fz) const {
   const float last = static_cast<float>(resolution - 1);
-  if (fx < 0.0F || fz < 0.0F || fx > last || fz > last) return origin.y;
+  if (fx < 0.0F || fz < 0.0F || fx > last || fz > last) return 0.0F;
   const int x0 = std::min(static_cast<int>(fx), resolution - 2);
   const int z0 = std::min(static_cast<int>(fz), resolution - 2);
   const float tx = fx - static_cast<float>(x0);
   const float tz = fz - static_cast<float>(z0);
-  auto at = [this](int x, int z) { return heights[static_cast<std::size_t>(z * resolution + x)]; };
+  const float* row = heights.data() + static_cast<std::size_t>(z0) * static_cast<std::size_t>(resolution);
+  const float* next = row + resolution;
   // The same diagonal split as the collision triangles (from corner 00 to 11).
-  float h = 0.0F;
-  if (tx >= tz) {
-    h = at(x0, z0) + tx * (at(x0 + 1, z0) - at(x0, z0)) + tz * (at(x0 + 1, z0 + 1) - at(x0 + 1, z0));
-  } else {
-    h = at(x0, z0) + tz * (at(x0, z0 + 1) - at(x0, z0)) + tx * (at(x0 + 1, z0 + 1) - at(x0, z0 + 1));
-  }
-  return origin.y + h;
+  if (tx >= tz) return row[x0] + tx * (row[x0 + 1] - row[x0]) + tz * (next[x0 + 1] - row[x0 + 1]);
+  return row[x0] + tz * (next[x0] - row[x0]) + tx * (next[x0 + 1] - next[x0]);
+}
+
+float TerrainCollider::HeightAt(float worldX, float worldZ) const {
+  const glm::vec3 origin = transform().position();
+  if (!HasField()) return origin.y;
+  const float cell = size / static_cast<float>(resolution - 1);
+  return origin.y + FieldHeight((worldX - origin.x) / cell, (worldZ - origin.z) / cell);
 }
 
 float TerrainCollider::MaxHeightIn(float minX, float minZ, float maxX, float maxZ) const {
-  if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) ||
-      size <= 0.0F) {
-    return std::numeric_limits<float>::infinity();
-  }
+  if (!HasField()) return std::numeric_limits<float>::infinity();
   const glm::vec3 origin = transform().position();
   if (maxX < origin.x || maxZ < origin.z || minX > origin.x + size || minZ > origin.z + size) {
     return -std::numeric_limits<float>::infinity();
@@ -54,9 +51,7 @@ float TerrainCollider::MaxHeightIn(float minX, float minZ, float maxX, float max
   const float v0 = (minZ - origin.z) / cell;
   const float v1 = (maxZ - origin.z) / cell;
   float highest = -std::numeric_limits<float>::infinity();
-  const auto consider = [&](float u, float v) {
-    highest = std::max(highest, HeightAt(origin.x + u * cell, origin.z + v * cell));
-  };
+  const auto consider = [&](float u, float v) { highest = std::max(highest, FieldHeight(u, v)); };
   for (const float u : {u0, u1}) {
     for (const float v : {v0, v1}) consider(u, v);
   }
@@ -76,7 +71,7 @@ float TerrainCollider::MaxHeightIn(float minX, float minZ, float maxX, float max
   for (const float u : {u0, u1}) {
     for (float d = std::ceil(u - v1); d <= u - v0; d += 1.0F) consider(u, u - d);
   }
-  return highest;
+  return origin.y + highest;
 }
 
 namespace {
@@ -165,10 +160,7 @@ void TouchTriangle(const glm::vec3& centre, float radius, const glm::vec3& a, co
 }  // namespace
 
 bool TerrainCollider::DropSphere(const glm::vec3& centre, float radius, float drop, RaycastHit& hit) const {
-  if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) ||
-      size <= 0.0F || !(radius > 0.0F)) {
-    return false;
-  }
+  if (!HasField() || !(radius > 0.0F)) return false;
   const glm::vec3 origin = transform().position();
   const float cell = size / static_cast<float>(resolution - 1);
   const int lastCell = resolution - 2;
@@ -182,12 +174,24 @@ bool TerrainCollider::DropSphere(const glm::vec3& centre, float radius, float dr
     return origin + glm::vec3(static_cast<float>(x) * cell, heights[static_cast<std::size_t>(z * resolution + x)],
                               static_cast<float>(z) * cell);
   };
+  // Only triangles within the sphere's reach seen from above can be touched:
+  // in cells, the centre's distance to each cell and to its diagonal tells.
+  const float reach = radius / cell + 1e-4F;
+  const float acrossDiagonal = reach * std::sqrt(2.0F);
+  const float centreU = (centre.x - origin.x) / cell;
+  const float centreV = (centre.z - origin.z) / cell;
   Touch touch;
-  // The same diagonal split as the collision triangles (from corner 00 to 11).
   for (int z = first(centre.z, origin.z); z <= last(centre.z, origin.z); ++z) {
     for (int x = first(centre.x, origin.x); x <= last(centre.x, origin.x); ++x) {
-      TouchTriangle(centre, radius, at(x, z), at(x + 1, z + 1), at(x + 1, z), touch);
-      TouchTriangle(centre, radius, at(x, z), at(x, z + 1), at(x + 1, z + 1), touch);
+      const float u = centreU - static_cast<float>(x);
+      const float v = centreV - static_cast<float>(z);
+      const float outU = std::max({0.0F, -u, u - 1.0F});
+      const float outV = std::max({0.0F, -v, v - 1.0F});
+      if (outU * outU + outV * outV > reach * reach) continue;
+      // The same diagonal split as the collision triangles (from corner 00 to
+      // 11): the triangle below it (v <= u), then the one above.
+      if (v - u <= acrossDiagonal) TouchTriangle(centre, radius, at(x, z), at(x + 1, z + 1), at(x + 1, z), touch);
+      if (u - v <= acrossDiagonal) TouchTriangle(centre, radius, at(x, z), at(x, z + 1), at(x + 1, z + 1), touch);
     }
   }
   const float fall = centre.y - touch.centreY;

@@ -33,6 +33,12 @@ class TerrainCollider : public Collider {
   bool DropSphere(const glm::vec3& centre, float radius, float drop, RaycastHit& hit) const;
   float minHeight() const;
   float maxHeight() const;
+
+ private:
+  // Whether the heights make a field.
+  bool HasField() const;
+  // The field's height above the origin at (fx, fz) in cells from its corner; 0 outside it.
+  float FieldHeight(float fx, float fz) const;
 };
 
 }  // namespace platform

@@ -839,9 +839,11 @@ TEST(CharacterController, ACapsuleDroppedOntoTheTerrainLandsTouchingItAndNotInsi
   platform::GameObject& walker = *platform::GameObject::Create("Walker");
   w.t.Tick(1);
   const float radius = 0.4F;
-  // On a face, beside the ridge, on the ridge's edge and on the peak.
+  // On a face, beside the ridge, on the ridge's edge and on the peak; then
+  // just off the ridge and the peak, which the sphere meets with its side.
   for (const glm::vec3 at : {glm::vec3(-5.3F, 8, 6.1F), glm::vec3(3.2F, 8, 1.1F), glm::vec3(-4.0F, 8, 0.0F),
-                             glm::vec3(0.0F, 8, 0.0F), glm::vec3(0.3F, 8, -0.2F)}) {
+                             glm::vec3(0.0F, 8, 0.0F), glm::vec3(0.3F, 8, -0.2F), glm::vec3(2.1F, 8, -0.35F),
+                             glm::vec3(-0.3F, 8, 0.25F)}) {
     platform::RaycastHit hit;
     ASSERT_TRUE(w.physics.SweepCapsule(at, {0, -10, 0}, radius, 1.8F, hit, walker, platform::Physics::kDefaultRaycastLayers))
         << at.x << ", " << at.z;
