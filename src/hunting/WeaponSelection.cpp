@@ -61,6 +61,7 @@ void WeaponSelection::OnClickBuy() {
 // The cash was tested when the popup opened.
 void WeaponSelection::OnClickYes() {
   if (selectedWeapon) {
+    const platform::PlayerPrefs::Batch together;  // the price is never kept without the gun
     PrefsManager::setTotalCash(-selectedWeapon->gunPrice);
     PrefsManager::setGunStatus(PrefsManager::getSelectedGun(), PrefsManager::unLocked);
     selectedWeapon->updateGunStatus(PrefsManager::getSelectedGun());

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/Preferences.h"
@@ -161,12 +162,16 @@ void GamePenals_controler::LevelComplete() {
   const int stars = std::max(manager->levelsStar, 0);
   const int cash = manager->levelsReward * stars + manager->levelsHeadshot * level.rewardFor1HeadShot +
                    manager->levelsFriendly * level.rewardFor1SavedFriendly;
-  PrefsManager::setTotalCash(cash);
-  PrefsManager::setLevelCompleteStatus(index, PrefsManager::completed);
   const bool timeTrial = level.mode() == LevelMode::TimeTrial;
   const int used = timeTrial ? level.levelTime() + timeUsedBeforeVideo - manager->levelsTime : manager->levelsTime;
-  StoreBestTime(index, used);
-  if (PrefsManager::getLevelsStars(index) < stars) PrefsManager::setLevelsStars(index, stars);
+  {
+    // One save for the whole win: a crash part-way would keep the cash without the completion, paid again on replay.
+    const platform::PlayerPrefs::Batch together;
+    PrefsManager::setTotalCash(cash);
+    PrefsManager::setLevelCompleteStatus(index, PrefsManager::completed);
+    StoreBestTime(index, used);
+    if (PrefsManager::getLevelsStars(index) < stars) PrefsManager::setLevelsStars(index, stars);
+  }
   SetText(usedTimeText, std::to_string(used) + " sec");
   SetText(headshotText, std::to_string(manager->levelsHeadshot));
   SetText(CashText, std::to_string(cash));

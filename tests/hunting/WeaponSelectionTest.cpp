@@ -9,7 +9,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "progress/PrefsManager.h"
+#include "progress/StoredKeys.h"
+#include "support/CrashingStore.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -131,6 +134,24 @@ TEST_F(WeaponSelectionTest, YesSpendsExactlyThePriceAndShowsThePlayButton) {
   EXPECT_FALSE(Entry(2).buyBtn->activeSelf());
   EXPECT_FALSE(shop->gunBuyPopUp->activeSelf());
   EXPECT_TRUE(control->Click());
+}
+
+// However far the purchase's saves got before a crash, the next start finds
+// the price paid with the gun unlocked, or neither.
+TEST_F(WeaponSelectionTest, ACrashDuringAPurchaseNeverKeepsThePriceWithoutTheGun) {
+  OpenShop();
+  shop->OnClickGunButton(2);
+  shop->OnClickBuy();
+  for (int saves = 0; saves <= 2; ++saves) {
+    testsupport::CrashingStore crashing(t.prefs, saves);
+    platform::PlayerPrefs::Use(&crashing);
+    shop->OnClickYes();
+    platform::PlayerPrefs::Use(&t.prefs);
+    const int cash = crashing.saved().GetInt(game::StoredKeys::TotalCash);
+    const std::string gun = crashing.saved().GetString(game::StoredKeys::GunStatus(2));
+    EXPECT_TRUE((cash == 10000 - kPrice && gun == "Unlocked") || (cash == 10000 && gun != "Unlocked"))
+        << saves << " save(s) before the crash left cash " << cash << " and gun 2 \"" << gun << "\"";
+  }
 }
 
 TEST_F(WeaponSelectionTest, RefusedPurchasesWriteNothing) {

@@ -2,8 +2,11 @@
 
 #include "levels/LevelRig.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "progress/Preferences.h"
 #include "progress/PrefsManager.h"
+#include "progress/StoredKeys.h"
+#include "support/CrashingStore.h"
 
 namespace {
 
@@ -33,6 +36,28 @@ TEST(GamePenals_controler, WinPaysStarsHeadshotsAndSavedFriendlies) {
   EXPECT_EQ(game::PrefsManager::getLevelsStars(0), 2);
   // The next level stays locked until the player asks for it.
   EXPECT_NE(game::PrefsManager::getCurrentLevelStatus(1), "Unlocked");
+}
+
+// However far a win's saves got before a crash, the next start finds its cash
+// with the level completed and its stars, or none of them: a replay never pays twice.
+TEST(GamePenals_controler, ACrashDuringAWinKeepsItsCashCompletionAndStarsTogether) {
+  for (int saves = 0; saves <= 4; ++saves) {
+    LevelRig rig(LevelShape{.cashFor1Star = 500, .waves = {{1, 0}}});
+    game::PrefsManager::setTotalCash(10000);
+    rig.Start();
+    testsupport::CrashingStore crashing(rig.t.prefs, saves);
+    platform::PlayerPrefs::Use(&crashing);
+    Win(rig);
+    platform::PlayerPrefs::Use(&rig.t.prefs);
+    const platform::MemoryPreferenceStore& saved = crashing.saved();
+    const bool paid = saved.GetInt(game::StoredKeys::TotalCash) > 10000;
+    const bool completed = saved.GetString(game::StoredKeys::LevelCompleteStatus(0)) == "Completed";
+    const bool starred = saved.GetInt(game::StoredKeys::LevelStars(0)) > 0;
+    const bool timed = saved.GetInt(game::StoredKeys::LevelBestTime(0)) > 0;
+    EXPECT_TRUE(paid == completed && completed == starred && starred == timed)
+        << saves << " save(s) before the crash: paid " << paid << ", completed " << completed << ", stars "
+        << starred << ", best time " << timed;
+  }
 }
 
 TEST(GamePenals_controler, FreeTimeWinAfterFourFriendlyDeathsPaysNothingForStarsAndTakesNoCash) {

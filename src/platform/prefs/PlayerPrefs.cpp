@@ -15,6 +15,18 @@ PreferenceStore& BuiltIn() {
   return store;
 }
 
+// Open batches, and whether a save was asked for inside them. A batch lives
+// within one call of the game's, so nothing is left open between runs.
+struct BatchState {
+  int open = 0;
+  bool saveAsked = false;
+};
+
+BatchState& Batches() {
+  static BatchState state;
+  return state;
+}
+
 }  // namespace
 
 void PlayerPrefs::Use(PreferenceStore* store) { Installed() = store; }
@@ -46,6 +58,21 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 
-bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::Save() {
+  if (Batches().open > 0) {
+    Batches().saveAsked = true;
+    return true;
+  }
+  return Store().Save();
+}
+
+PlayerPrefs::Batch::Batch() { ++Batches().open; }
+
+PlayerPrefs::Batch::~Batch() {
+  BatchState& state = Batches();
+  if (--state.open > 0 || !state.saveAsked) return;
+  state.saveAsked = false;
+  Store().Save();  // a failure is logged by the store, and its changes stay pending
+}
 
 }  // namespace platform

@@ -31,8 +31,20 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Flush.
+  // Flush. Inside a Batch it only asks for the batch's save and answers true.
   static bool Save();
+
+  // Saves asked for while a batch is alive wait for its end, where one Save
+  // writes them all: writes that belong together (a purchase's price and its
+  // gun) reach the file in one transaction, so a crash keeps both or neither.
+  // Batches nest; the outermost one saves.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/CrashingStore.h"
 
 namespace platform {
 namespace {
@@ -68,6 +69,29 @@ TEST(PlayerPrefs, UsingNullptrFallsBackToABuiltInStoreThatWorks) {
   EXPECT_TRUE(PlayerPrefs::Save());
   EXPECT_FALSE(store.HasKey("built-in"));
   PlayerPrefs::DeleteAll();
+}
+
+// Saves inside nested batches wait for the outermost one's end, which saves
+// once, and only when a save was asked for.
+TEST(PlayerPrefs, ABatchSavesOnceAtTheEndOfTheOutermostOne) {
+  testsupport::CrashingStore store(MemoryPreferenceStore{}, 2);
+  InstalledStore installed(store);
+  {
+    const PlayerPrefs::Batch outer;
+    {
+      const PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("price", 1);
+      EXPECT_TRUE(PlayerPrefs::Save());
+    }
+    PlayerPrefs::SetInt("gun", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(store.saved().HasKey("price")) << "nothing is saved before the outermost batch ends";
+  }
+  EXPECT_EQ(store.saved().GetInt("price"), 1);
+  EXPECT_EQ(store.saved().GetInt("gun"), 2);
+  PlayerPrefs::SetInt("unsaved", 3);
+  { const PlayerPrefs::Batch unused; }
+  EXPECT_FALSE(store.saved().HasKey("unsaved")) << "a batch where no save was asked for saves nothing";
 }
 
 }  // namespace
