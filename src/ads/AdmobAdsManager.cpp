@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "ads/AdFormatTable.h"
 #include "ads/Constantss.h"
@@ -14,7 +15,9 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/RewardedInterstitialAd.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/PreferenceManager.h"
@@ -50,6 +53,31 @@ const char* AdTypeName(AdType type) { return type == AdType::Ad ? "Ad" : "NoAd";
 }  // namespace
 
 // --- lifecycle and start-up -------------------------------------------------------
+
+namespace {
+
+// Every manager made and not yet freed, loaded or not.
+std::vector<AdmobAdsManager*>& Made() {
+  static std::vector<AdmobAdsManager*> managers;
+  return managers;
+}
+
+}  // namespace
+
+AdmobAdsManager::AdmobAdsManager() { Made().push_back(this); }
+
+AdmobAdsManager::~AdmobAdsManager() { std::erase(Made(), this); }
+
+AdmobAdsManager* AdmobAdsManager::Loaded() {
+  const auto& managers = Made();
+  if (managers.empty()) return nullptr;
+  const platform::Engine* engine = platform::Engine::CurrentOrNull();
+  if (managers.size() == 1 && engine != nullptr) {
+    return engine->Visits(*managers.front(), true) ? managers.front() : nullptr;
+  }
+  // With more than one, which the search meets first is the search's to say.
+  return platform::Object::FindObjectOfType<AdmobAdsManager>(true);
+}
 
 void AdmobAdsManager::Awake() {
   instance = this;
@@ -316,7 +344,7 @@ void AdmobAdsManager::ResetProcessState() {
 namespace game {
 
 bool PreferenceManager::GetAdsStatus() {
-  const auto* manager = platform::Object::FindObjectOfType<AdmobAdsManager>(true);
+  const AdmobAdsManager* manager = AdmobAdsManager::Loaded();
   return manager != nullptr && !manager->removeAds;
 }
 

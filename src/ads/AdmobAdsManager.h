@@ -113,6 +113,16 @@ class AdmobAdsManager : public Game_adsHandler {
   bool removeAds = false;
 
   // Lifecycle: creation reads the stored flags and the device; start starts the SDK.
+  AdmobAdsManager();
+  ~AdmobAdsManager() override;
+  AdmobAdsManager(const AdmobAdsManager&) = delete;
+  AdmobAdsManager& operator=(const AdmobAdsManager&) = delete;
+
+  // What FindObjectOfType<AdmobAdsManager>(true) finds. Asked before every ad
+  // is loaded or shown: while one manager exists, it is that one or none,
+  // without a walk over every loaded component.
+  static AdmobAdsManager* Loaded();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
