@@ -1,6 +1,6 @@
 #include "platform/audio/OneShotLog.h"
 
-#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace platform {
@@ -14,21 +14,40 @@ std::vector<PlayedSound>& Sounds() {
   return sounds;
 }
 
+// How many of each clip the record holds, kept with it: the bot asks every few frames.
+std::map<std::string, int, std::less<>>& Counts() {
+  static std::map<std::string, int, std::less<>> counts;
+  return counts;
+}
+
 }  // namespace
 
 void OneShotLog::Record(PlayedSound sound) {
   auto& sounds = Sounds();
-  if (sounds.size() >= kMaxRecorded) sounds.erase(sounds.begin(), sounds.begin() + kMaxRecorded / 2);
+  auto& counts = Counts();
+  if (sounds.size() >= kMaxRecorded) {
+    const auto kept = sounds.begin() + kMaxRecorded / 2;
+    for (auto it = sounds.begin(); it != kept; ++it) {
+      auto counted = counts.find(it->clip);
+      if (--counted->second == 0) counts.erase(counted);
+    }
+    sounds.erase(sounds.begin(), kept);
+  }
+  ++counts[sound.clip];
   sounds.push_back(std::move(sound));
 }
 
 const std::vector<PlayedSound>& OneShotLog::Played() { return Sounds(); }
 
 int OneShotLog::Count(const std::string& clip) {
-  const auto& sounds = Sounds();
-  return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&clip](const PlayedSound& s) { return s.clip == clip; }));
+  const auto& counts = Counts();
+  const auto found = counts.find(clip);
+  return found == counts.end() ? 0 : found->second;
 }
 
-void OneShotLog::Clear() { Sounds().clear(); }
+void OneShotLog::Clear() {
+  Sounds().clear();
+  Counts().clear();
+}
 
 }  // namespace platform
