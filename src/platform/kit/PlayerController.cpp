@@ -222,11 +222,16 @@ void PlayerController::Walk(float deltaTime) {
     velocity = (transform().forward() * wish.z + transform().right() * wish.x) * speed;
     velocity.y = 0.0F;
   }
-  if (auto* controller = GetComponent<CharacterController>()) {
+  if (CharacterController* controller = Controller()) {
     controller->SimpleMove(velocity);
     return;
   }
   transform().Translate(velocity * deltaTime);
+}
+
+CharacterController* PlayerController::Controller() {
+  if (!controller_) controller_ = GetComponent<CharacterController>();
+  return controller_.get();
 }
 
 // The first step sounds as soon as the player sets off; standing still resets the pace.
@@ -271,7 +276,7 @@ void PlayerController::UseAimed() {
 
 void PlayerController::Die() {
   hitPoints = std::min(hitPoints, 0.0F);
-  if (auto* controller = GetComponent<CharacterController>()) controller->Move(glm::vec3(0.0F));
+  if (CharacterController* controller = Controller()) controller->Move(glm::vec3(0.0F));
   Tell([this](PlayerControllerHooks& hooks) { hooks.OnDeath(*this); });
 }
 

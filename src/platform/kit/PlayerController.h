@@ -21,6 +21,7 @@ namespace platform {
 
 struct AudioClip;
 class Camera;
+class CharacterController;
 class Collider;
 class GameObject;
 struct HudOverlay;
@@ -120,6 +121,9 @@ class PlayerController : public Behaviour {
 
  private:
   void Walk(float deltaTime);
+  // The object's first CharacterController, looked up again only once it is gone:
+  // components join at the end of the list, so the first one stays the first.
+  CharacterController* Controller();
   void Step(bool moving, bool running, float deltaTime);
   void Look();
   void UpdateAim();
@@ -136,6 +140,7 @@ class PlayerController : public Behaviour {
   Ref<GameObject> aimed_;
   mutable Ref<Camera> camera_;
   mutable Ref<WeaponRack> weapons_;
+  Ref<CharacterController> controller_;
   bool bulletTime_ = false;
   bool zoomed_ = false;
   float yaw_ = 0.0F;

@@ -19,6 +19,7 @@
 #include "platform/kit/PlayerController.h"
 #include "platform/kit/WeaponRack.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -432,6 +433,29 @@ TEST(PlayerController, LookTurnsThePlayerAndBulletTimeSlowsThenRestores) {
   EXPECT_LT(platform::Time::timeScale(), 1.0F);
   k.t.Advance(0.6F);
   EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0F);
+}
+
+TEST(PlayerController, WalksWithTheControllerItHasNowAndByItsTransformOnceThatIsGone) {
+  // Nothing lies below: a controller falls under gravity, a bare transform stays up.
+  Kit k;
+  platform::Transform& body = k.player->transform();
+  const float start = body.position().y;
+  k.t.Tick(5);
+  EXPECT_FLOAT_EQ(body.position().y, start);
+
+  auto& controller = k.player->gameObject().AddComponent<platform::CharacterController>();
+  k.t.Tick(5);
+  const float fallen = body.position().y;
+  EXPECT_LT(fallen, start);
+
+  // Gone at the end of the frame it is destroyed in; from the next one the transform moves.
+  platform::Object::Destroy(&controller);
+  k.t.Tick(1);
+  const float left = body.position().y;
+  EXPECT_LT(left, fallen);
+  k.t.Tick(5);
+  EXPECT_FLOAT_EQ(body.position().y, left);
+  EXPECT_EQ(k.player->GetComponent<platform::CharacterController>(), nullptr);
 }
 
 }  // namespace
