@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -38,10 +39,21 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
   return spdlog::level::info;
 }
 
+// The log file's folder, made here so a failure names its own cause (spdlog
+// would go on to report only that the file does not exist).
+bool LogFolderReady(const std::string& filePath) {
+  const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
+  std::error_code error;
+  if (folder.empty() || std::filesystem::create_directories(folder, error) || !error) return true;
+  fmt::print(stderr, "log: cannot open log file {}: its folder {} cannot be made ({})\n", Debug::Escape(filePath),
+             Debug::Escape(folder.string()), error.message());
+  return false;
+}
+
 std::shared_ptr<spdlog::logger> MakeLogger(const Debug::Options& options) {
   std::vector<spdlog::sink_ptr> sinks;
   if (options.toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
-  if (!options.filePath.empty()) {
+  if (!options.filePath.empty() && LogFolderReady(options.filePath)) {
     try {
       sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
           options.filePath, std::max<std::size_t>(options.rotateBytes, 1), options.keepFiles));

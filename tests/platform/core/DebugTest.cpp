@@ -4,12 +4,14 @@
 #include "platform/core/Debug.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -83,24 +85,15 @@ TEST_F(DebugLogFile, TheFileIsRotatedBySizeKeepingAFewOlderOnes) {
   EXPECT_NE(Lines().back().find("line 99"), std::string::npos);
 }
 
-// A log file that stops taking lines (a full disk; here a file size limit)
-// is named once on stderr, and every line still reaches stderr.
-TEST_F(DebugLogFile, AFileThatCannotBeWrittenIsNamedOnceAndStderrKeepsEveryLine) {
-  const std::string file = (dir.path() / "hunt.log").string();
+// What a child process running `run` writes to stderr.
+std::string StderrOf(const std::function<void()>& run) {
   int out[2];
-  ASSERT_EQ(pipe(out), 0);
+  if (pipe(out) != 0) return "no pipe";
   const pid_t pid = fork();
   if (pid == 0) {
     close(out[0]);
     dup2(out[1], STDERR_FILENO);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    platform::Debug::Options options;
-    options.filePath = file;
-    platform::Debug::Configure(options);
-    for (int i = 0; i < 200; ++i) platform::Debug::Log("line " + std::to_string(i) + std::string(80, '.'));
-    platform::Debug::Flush();
+    run();
     _exit(0);
   }
   close(out[1]);
@@ -109,6 +102,23 @@ TEST_F(DebugLogFile, AFileThatCannotBeWrittenIsNamedOnceAndStderrKeepsEveryLine)
   for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
   close(out[0]);
   waitpid(pid, nullptr, 0);
+  return text;
+}
+
+// A log file that stops taking lines (a full disk; here a file size limit)
+// is named once on stderr, and every line still reaches stderr.
+TEST_F(DebugLogFile, AFileThatCannotBeWrittenIsNamedOnceAndStderrKeepsEveryLine) {
+  const std::string file = (dir.path() / "hunt.log").string();
+  const std::string text = StderrOf([&file] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    platform::Debug::Options options;
+    options.filePath = file;
+    platform::Debug::Configure(options);
+    for (int i = 0; i < 200; ++i) platform::Debug::Log("line " + std::to_string(i) + std::string(80, '.'));
+    platform::Debug::Flush();
+  });
 
   std::vector<std::string> named;
   int gameLines = 0;
@@ -121,6 +131,33 @@ TEST_F(DebugLogFile, AFileThatCannotBeWrittenIsNamedOnceAndStderrKeepsEveryLine)
   ASSERT_EQ(named.size(), 1U) << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
   EXPECT_EQ(named[0].rfind("log: the log file " + file + " cannot be written (", 0), 0U) << named[0];
   EXPECT_NE(named[0].find("File too large"), std::string::npos) << named[0];
+}
+
+// A log folder that cannot be made (a home that is not writable) is named
+// with its own cause, not as a file that does not exist.
+TEST_F(DebugLogFile, AFolderThatCannotBeMadeIsNamedWithItsCause) {
+  namespace fs = std::filesystem;
+  const fs::path locked = dir.path() / "locked";
+  fs::create_directory(locked);
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const fs::path file = locked / "state" / "hunt" / "hunt.log";
+  const std::string text = StderrOf([&file] {
+    constexpr uid_t kNobody = 65534;  // root makes any folder
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) return;
+    platform::Debug::Options options;
+    options.filePath = file.string();
+    platform::Debug::Configure(options);
+    platform::Debug::Log("still on stderr");
+  });
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_NE(text.find("log: cannot open log file " + file.string() + ": its folder " + file.parent_path().string() +
+                      " cannot be made (Permission denied)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("info still on stderr"), std::string::npos) << text;
 }
 
 TEST(DebugEscape, KeepsTextAndUtf8WholeAndEscapesEveryControlCharacter) {
