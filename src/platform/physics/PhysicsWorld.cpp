@@ -202,6 +202,9 @@ struct DroppedPairs : btOverlappingPairCallback {
 
 }  // namespace
 
+// Room round a shape's box within which Bullet may already count a contact.
+constexpr float kContactRoom = 0.05F;
+
 // Bullet skips static and kinematic pairs; our kinematic bodies need them.
 class PairDispatcher : public btCollisionDispatcher {
  public:
@@ -216,6 +219,35 @@ class PairDispatcher : public btCollisionDispatcher {
     if (entryA->dynamic || entryB->dynamic) return true;
     return entryA->Heard(Component::kCollisionEnter) || entryB->Heard(Component::kCollisionEnter);
   }
+
+  // Solid pairs without a dynamic body only make events, and their shapes
+  // cannot touch while the boxes round them stay apart (their broadphase
+  // boxes are larger): the contact test waits, and what it found before is
+  // forgotten, so a later touch is a new one.
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const auto* entryA = static_cast<const ColliderEntry*>(a->getUserPointer());
+    const auto* entryB = static_cast<const ColliderEntry*>(b->getUserPointer());
+    if (entryA != nullptr && entryB != nullptr && !entryA->dynamic && !entryB->dynamic && !BoxesMeet(*entryA, *entryB)) {
+      if (pair.m_algorithm != nullptr) {
+        btManifoldArray& manifolds = static_cast<PairDispatcher&>(dispatcher).manifolds_;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+      }
+      return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  }
+
+ private:
+  static bool BoxesMeet(const ColliderEntry& a, const ColliderEntry& b) {
+    const btVector3 room(kContactRoom, kContactRoom, kContactRoom);
+    return TestAabbAgainstAabb2(a.low - room, a.high + room, b.low, b.high);
+  }
+
+  btManifoldArray manifolds_;  // kept between calls, so a step allocates nothing
 };
 
 // Bullet's default pools hold 4,096 contacts and pair algorithms, written through when made: megabytes
@@ -266,6 +298,7 @@ struct PhysicsWorld::Impl {
     filter.ignored = &ignored;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.getPairCache()->setInternalGhostPairCallback(&dropped);
+    dispatcher.setNearCallback(&PairDispatcher::NearCallback);
     // Only active (dynamic) bodies get new bounds from Bullet; SyncTransforms
     // updates the bounds of the colliders that moved.
     world.setForceUpdateAllAabbs(false);
@@ -983,6 +1016,23 @@ struct WalkerFilter {
   bool bodiesBlock = true;
 };
 
+// Room round the box a walker's query reaches: Bullet counts shapes a hair
+// apart as touching.
+constexpr float kReachRoom = 0.01F;
+
+// Whether a collider's shape, where it stands, reaches into the box: the
+// broadphase's boxes of moving colliders are larger than their shapes, and
+// most of what they let through for a walker's query lies wholly outside it.
+bool Reaches(const btCollisionObject* object, const btDbvtVolume& box) {
+  const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
+  return TestAabbAgainstAabb2(entry->low, entry->high, box.Mins(), box.Maxs());
+}
+
+btDbvtVolume Roomier(btDbvtVolume box) {
+  box.Expand(btVector3(kReachRoom, kReachRoom, kReachRoom));
+  return box;
+}
+
 bool BlocksWalker(const btCollisionObject* object, const WalkerFilter& filter) {
   const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
   if (entry == nullptr) return false;
@@ -1115,11 +1165,12 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
     glm::vec3 feet{0.0F};
     glm::vec3 motion{0.0F};
     float radius = 0.0F;
+    btDbvtVolume swept;
     Closest(const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      if (!BlocksWalker(object, filter)) return false;
+      if (!BlocksWalker(object, filter) || !Reaches(object, swept)) return false;
       const Collider& collider = *static_cast<const ColliderEntry*>(object->getUserPointer())->collider;
       return collider.shape() != ColliderShape::Terrain ||
              GroundInReach(static_cast<const TerrainCollider&>(collider), feet, motion, radius);
@@ -1141,6 +1192,7 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
   nearest.feet = feet;
   nearest.motion = motion;
   nearest.radius = radius;
+  nearest.swept = Roomier(SweptBox(capsule.shape, from, to));
   if (bodiesBlock) {
     impl_->world.convexSweepTest(&capsule.shape, from, to, nearest, 0.0F);
   } else if (groundOnly) {
@@ -1184,10 +1236,14 @@ glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float h
   struct Deepest : btCollisionWorld::ContactResultCallback {
     WalkerFilter filter;
     const btCollisionObject* self = nullptr;
+    btDbvtVolume reach;
+    bool groundClear = false;
     btScalar depth = 0.0F;
     btVector3 out{0.0F, 0.0F, 0.0F};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return BlocksWalker(static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+      const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!BlocksWalker(object, filter) || !Reaches(object, reach)) return false;
+      return !groundClear || static_cast<const ColliderEntry*>(object->getUserPointer())->collider->shape() != ColliderShape::Terrain;
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/, int /*indexA*/,
                              const btCollisionObjectWrapper* /*b*/, int /*partB*/, int /*indexB*/) override {
@@ -1214,12 +1270,29 @@ glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float h
       at.y -= ground.distance - 0.001F;
     }
   }
+  // A capsule whose lowest sphere is above where that sphere would first
+  // touch the ground is clear of it all the way up: each higher sphere of it
+  // is clear too. The costly test against the triangles is then left out.
+  const auto groundClear = [&](const glm::vec3& where) {
+    return std::none_of(impl_->terrains.begin(), impl_->terrains.end(), [&](const ColliderEntry* terrain) {
+      RaycastHit ground;
+      return BlocksWalker(terrain->object, filter) &&
+             static_cast<const TerrainCollider*>(terrain->collider)
+                 ->DropSphere(where + glm::vec3(0.0F, radius, 0.0F), radius, 0.0F, ground);
+    });
+  };
   // Out of the deepest overlap, a few times for corners.
   for (int round = 0; round < 4; ++round) {
-    probe.setWorldTransform(capsule.At(at));
+    const btTransform pose = capsule.At(at);
+    probe.setWorldTransform(pose);
     Deepest deepest;
     deepest.filter = filter;
     deepest.self = &probe;
+    btVector3 low;
+    btVector3 high;
+    capsule.shape.getAabb(pose, low, high);
+    deepest.reach = Roomier(btDbvtVolume::FromMM(low, high));
+    deepest.groundClear = groundClear(at);
     impl_->world.contactTest(&probe, deepest);
     if (deepest.depth >= 0.0F) break;
     at += ToGlm(deepest.out) * (-deepest.depth + 0.001F);

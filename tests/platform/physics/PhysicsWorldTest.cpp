@@ -484,6 +484,28 @@ TEST(PhysicsWorld, BodyPartsTakeRaysAndTriggersButNotTheGroundOrEachOther) {
   EXPECT_EQ(firstEars.events, (std::vector<std::string>{"enter Zone", "hit Torso"}));
 }
 
+// A living part and a dead body's part touch, part and touch again: the
+// second touch is heard too, whether they parted by a little (their boxes in
+// the broadphase still meet) or far; staying in touch is heard once.
+TEST(PhysicsWorld, KinematicBodiesThatPartAndTouchAgainHearEachTouch) {
+  for (const float apart : {0.3F, 10.0F}) {
+    World w;
+    platform::GameObject& living = Character("Living", {0, 0, 0});
+    platform::GameObject& dead = Character("Dead", {0.5F, 0, 0});
+    dead.GetComponent<platform::Rigidbody>()->detectKinematicContacts = true;
+    auto& ears = living.transform().GetChild(0)->gameObject().AddComponent<Listener>();
+    w.t.Tick(6);
+    EXPECT_EQ(ears.events, (std::vector<std::string>{"hit Torso"})) << apart;
+    // The torsos are 0.8 wide: 0.8 + apart between their centres leaves that gap.
+    dead.transform().SetPosition({0.8F + apart, 0, 0});
+    w.t.Tick(6);
+    EXPECT_EQ(ears.events.size(), 1U) << apart;
+    dead.transform().SetPosition({0.5F, 0, 0});
+    w.t.Tick(6);
+    EXPECT_EQ(ears.events, (std::vector<std::string>{"hit Torso", "hit Torso"})) << apart;
+  }
+}
+
 // A crowd built in one batch, row by row, grows the broadphase past the size
 // at which it is rebuilt, several times over: every member still meets the
 // zone it stands in, and no other, and a ray along each row finds its first.
