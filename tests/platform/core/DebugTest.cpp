@@ -4,19 +4,14 @@
 #include "platform/core/Debug.h"
 
 #include <gtest/gtest.h>
-#include <grp.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
-#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -85,34 +80,12 @@ TEST_F(DebugLogFile, TheFileIsRotatedBySizeKeepingAFewOlderOnes) {
   EXPECT_NE(Lines().back().find("line 99"), std::string::npos);
 }
 
-// What a child process running `run` writes to stderr.
-std::string StderrOf(const std::function<void()>& run) {
-  int out[2];
-  if (pipe(out) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    dup2(out[1], STDERR_FILENO);
-    run();
-    _exit(0);
-  }
-  close(out[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-  close(out[0]);
-  waitpid(pid, nullptr, 0);
-  return text;
-}
-
 // A log file that stops taking lines (a full disk; here a file size limit)
 // is named once on stderr, and every line still reaches stderr.
 TEST_F(DebugLogFile, AFileThatCannotBeWrittenIsNamedOnceAndStderrKeepsEveryLine) {
   const std::string file = (dir.path() / "hunt.log").string();
-  const std::string text = StderrOf([&file] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string text = testsupport::ChildProcess::Stderr([&file] {
+    if (!testsupport::ChildProcess::LimitFileSize(4096)) return;
     platform::Debug::Options options;
     options.filePath = file;
     platform::Debug::Configure(options);
@@ -144,9 +117,8 @@ TEST_F(DebugLogFile, AFolderThatCannotBeMadeIsNamedWithItsCause) {
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const fs::path file = locked / "state" / "hunt" / "hunt.log";
-  const std::string text = StderrOf([&file] {
-    constexpr uid_t kNobody = 65534;  // root makes any folder
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) return;
+  const std::string text = testsupport::ChildProcess::Stderr([&file] {
+    if (!testsupport::ChildProcess::AsAPlayer()) return;  // root makes any folder
     platform::Debug::Options options;
     options.filePath = file.string();
     platform::Debug::Configure(options);

@@ -2,14 +2,11 @@
 // copies starting together, a wrong-typed stored value, a broken journal
 // beside the file.
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -20,12 +17,14 @@
 #include "platform/core/LogCapture.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/ChildProcess.h"
 #include "support/LockingProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using platform::SqlitePreferenceStore;
+using testsupport::ChildProcess;
 using testsupport::LockingProcess;
 
 TEST(SqliteStoreSharing, ALockHeldByAnotherProcessNamesItAndTheChangeIsSavedAtTheNextSave) {
@@ -96,43 +95,11 @@ TEST(SqliteStoreSharing, AJournalThatIsAFolderIsNamedAtOpen) {
       << log.Texts().front();
 }
 
-// What `run` answers in a child process that `prepare` has set up first.
-std::string InAChild(const std::function<bool()>& prepare, const std::function<std::string()>& run) {
-  int out[2];
-  if (pipe(out) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    const std::string text = prepare() ? run() : std::string("the child could not be set up");
-    (void)!write(out[1], text.data(), text.size());
-    _exit(0);
-  }
-  close(out[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-  close(out[0]);
-  waitpid(pid, nullptr, 0);
-  return text;
-}
-
 // What `run` answers, run as a user the permissions hold for: as root (who
 // writes anywhere) it runs in a child process as nobody.
 std::string AsAPlayer(const std::function<std::string()>& run) {
   if (geteuid() != 0) return run();
-  return InAChild(
-      [] {
-        constexpr uid_t kNobody = 65534;
-        return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-      },
-      run);
-}
-
-// A disk with no room left, as a child process meets it: no file may grow.
-bool NoRoomToWrite() {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit none{0, 0};
-  return setrlimit(RLIMIT_FSIZE, &none) == 0;
+  return ChildProcess::Answer([&run] { return ChildProcess::AsAPlayer() ? run() : "cannot become nobody"; });
 }
 
 // What opening `file` logs, run as a player.
@@ -233,7 +200,9 @@ TEST(SqliteStoreSharing, AStoreOnAFullDiskStillGivesItsValuesToTheRun) {
   testsupport::TempDir dir("hunt-prefs-full");
   const auto file = dir.path() / "prefs.sqlite3";
   SaveSomeProgress(file);
-  const std::string seen = InAChild(NoRoomToWrite, [&file] { return PlayOn(file); });
+  // A disk with no room left, as a child process meets it: no file may grow.
+  const std::string seen =
+      ChildProcess::Answer([&file] { return ChildProcess::LimitFileSize(0) ? PlayOn(file) : "no size limit"; });
   EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << seen;
   EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << seen;
   EXPECT_NE(seen.find(std::string(": ") + std::strerror(EFBIG) + " ("), std::string::npos)

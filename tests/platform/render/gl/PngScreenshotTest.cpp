@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/LogCapture.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,27 +51,13 @@ TEST(PngScreenshot, AFileCutShortIsRemovedAndTheRunToldWhy) {
   testsupport::TempDir dir("hunt-shot-full");
   const auto file = dir.path() / "shot.png";
   std::ofstream(file) << "an older screenshot";
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string text = testsupport::ChildProcess::Answer([&file] {
+    if (!testsupport::ChildProcess::LimitFileSize(4096)) return std::string("no size limit");
     platform::LogCapture log;
-    const bool written = platform::PngScreenshot::Write(file, kSize, NoisePixels());
-    std::string text = written ? "written" : "refused";
-    for (const std::string& line : log.Texts()) text += "\n" + line;
-    (void)!write(out[1], text.data(), text.size());
-    _exit(0);
-  }
-  close(out[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-  close(out[0]);
-  waitpid(pid, nullptr, 0);
+    std::string answer = platform::PngScreenshot::Write(file, kSize, NoisePixels()) ? "written" : "refused";
+    for (const std::string& line : log.Texts()) answer += "\n" + line;
+    return answer;
+  });
 
   EXPECT_EQ(text.substr(0, text.find('\n')), "refused") << text;
   EXPECT_NE(text.find("The screenshot could not be written to " + file.string() + ": File too large"),
