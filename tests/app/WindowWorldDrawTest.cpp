@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,51 @@ TEST(WindowWorldDraw, ATerrainsPatchesOutOfViewAreLeftOutAndTheGroundInViewIsDra
   EXPECT_GT(corner[2], 60) << "the blue ground at the view's corner";
   EXPECT_LT(below[0], 60);
 }
+
+// The shapes' flat caps and pointed tips are made with triangles that cover nothing (two corners in
+// one place); those are not sent, and the caps and tips still show.
+struct ClosedShape {
+  const char* name;
+  std::shared_ptr<const platform::Mesh> mesh;
+  int coveringTriangles;
+  float pitch;  // degrees the eye looks down (negative: up) at the shape's cap
+};
+
+void PrintTo(const ClosedShape& shape, std::ostream* out) { *out << shape.name; }
+
+class WindowWorldDrawShape : public ::testing::TestWithParam<ClosedShape> {};
+
+TEST_P(WindowWorldDrawShape, SendsOnlyTrianglesThatCoverSomethingAndShowsItsCap) {
+  if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
+  Window w;
+  ASSERT_TRUE(w.Open());
+  const ClosedShape& shape = GetParam();
+  GameObject& object = *GameObject::Create(shape.name);
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = shape.mesh;
+  renderer.color = {1.0F, 0.0F, 0.0F, 1.0F};
+  // The eye straight above (or below) the shape's middle, looking at its cap.
+  platform::Camera& camera = Eye();
+  camera.transform().SetPosition({0.0F, shape.pitch > 0.0F ? 6.0F : -6.0F, 0.0F});
+  camera.transform().SetEulerAngles({shape.pitch, 0.0F, 0.0F});
+
+  const platform::GlWorldRenderer::Stats stats = w.renderer.Draw(camera, w.window.drawableSize());
+  EXPECT_EQ(stats.triangles, shape.coveringTriangles) << "of " << shape.mesh->triangleCount() << " in the mesh";
+  EXPECT_LT(stats.triangles, static_cast<int>(shape.mesh->triangleCount()));
+  const glm::ivec2 size = w.window.drawableSize();
+  const auto middle = PixelAt(size.x / 2, size.y / 2);
+  EXPECT_GT(middle[0], 80);
+  EXPECT_LT(middle[1], 60) << "the cap in the middle of the view is the shape's red";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WindowWorldDrawShape,
+    ::testing::Values(ClosedShape{"CylinderTop", platform::Mesh::Cylinder(1.0F, 2.0F, 12), 48, 90.0F},
+                      ClosedShape{"CylinderBottom", platform::Mesh::Cylinder(1.0F, 2.0F, 12), 48, -90.0F},
+                      ClosedShape{"ConeBase", platform::Mesh::Cone(1.0F, 2.0F, 12), 24, -90.0F},
+                      ClosedShape{"ConeTip", platform::Mesh::Cone(1.0F, 2.0F, 12), 24, 90.0F},
+                      ClosedShape{"SpherePole", platform::Mesh::Sphere(1.0F, 10), 90, -90.0F}),
+    [](const ::testing::TestParamInfo<ClosedShape>& shown) { return std::string(shown.param.name); });
 
 TEST(WindowWorldDraw, TheSkyFillsAboveTheHorizonAndTheHorizonColourBelowIt) {
   if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";

@@ -160,7 +160,7 @@ struct Patched {
   std::vector<std::pair<std::size_t, std::vector<glm::vec3>>> cells;  // first index, the cell's corners
 };
 
-Patched PatchOrder(const Mesh& mesh) {
+Patched PatchOrder(const Mesh& mesh, const std::vector<std::uint32_t>& triangles) {
   glm::vec2 low(mesh.positions.front().x, mesh.positions.front().z);
   glm::vec2 high = low;
   for (const glm::vec3& p : mesh.positions) {
@@ -169,14 +169,14 @@ Patched PatchOrder(const Mesh& mesh) {
   }
   const glm::vec2 cell = glm::max(high - low, glm::vec2(1e-6F)) / static_cast<float>(kPatchGrid);
   std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(kPatchGrid * kPatchGrid));
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const glm::vec3 centroid =
-        (mesh.positions[mesh.indices[i]] + mesh.positions[mesh.indices[i + 1]] + mesh.positions[mesh.indices[i + 2]]) / 3.0F;
+        (mesh.positions[triangles[i]] + mesh.positions[triangles[i + 1]] + mesh.positions[triangles[i + 2]]) / 3.0F;
     const glm::ivec2 at = glm::clamp(glm::ivec2((glm::vec2(centroid.x, centroid.z) - low) / cell), glm::ivec2(0),
                                      glm::ivec2(kPatchGrid - 1));
     auto& bucket = buckets[static_cast<std::size_t>(at.y * kPatchGrid + at.x)];
-    bucket.insert(bucket.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
-                  mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    bucket.insert(bucket.end(), triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                  triangles.begin() + static_cast<std::ptrdiff_t>(i + 3));
   }
   Patched patched;
   for (const auto& bucket : buckets) {
@@ -188,6 +188,22 @@ Patched PatchOrder(const Mesh& mesh) {
     patched.indices.insert(patched.indices.end(), bucket.begin(), bucket.end());
   }
   return patched;
+}
+
+// A triangle with two corners in one place covers no pixel. The shapes' caps and tips hold many
+// (a ring of one point, a ring repeated for a sharp edge), and software GL would shade their
+// corners and set each of them up all the same.
+std::vector<std::uint32_t> CoveringTriangles(const Mesh& mesh) {
+  std::vector<std::uint32_t> kept;
+  kept.reserve(mesh.indices.size());
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const glm::vec3& a = mesh.positions[mesh.indices[i]];
+    const glm::vec3& b = mesh.positions[mesh.indices[i + 1]];
+    const glm::vec3& c = mesh.positions[mesh.indices[i + 2]];
+    if (a == b || b == c || a == c) continue;
+    kept.insert(kept.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+  }
+  return kept;
 }
 
 // A mesh and whether its model mirrors it, which turns its faces' winding round.
@@ -277,23 +293,24 @@ GlWorldRenderer::GpuMesh& GlWorldRenderer::Upload(const std::shared_ptr<const Me
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
   // A large mesh's triangles are stored patch by patch.
-  const bool patched = mesh->indices.size() / 3 >= kPatchedTriangles;
+  const std::vector<std::uint32_t> covering = CoveringTriangles(*mesh);
+  const bool patched = covering.size() / 3 >= kPatchedTriangles;
   Patched order;
   if (patched) {
-    order = PatchOrder(*mesh);
+    order = PatchOrder(*mesh, covering);
     for (const auto& [first, corners] : order.cells) gpu.patches.push_back({first, 0, BoundingSphere(corners)});
     for (std::size_t i = 0; i < gpu.patches.size(); ++i) {
       const std::size_t end = i + 1 < gpu.patches.size() ? gpu.patches[i + 1].firstIndex : order.indices.size();
       gpu.patches[i].indexCount = static_cast<int>(end - gpu.patches[i].firstIndex);
     }
   }
-  const std::vector<std::uint32_t>& indices = patched ? order.indices : mesh->indices;
+  const std::vector<std::uint32_t>& indices = patched ? order.indices : covering;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
   PointInstances(0);
   glBindVertexArray(0);
-  gpu.indexCount = static_cast<int>(mesh->indices.size());
+  gpu.indexCount = static_cast<int>(indices.size());
   gpu.bounds = BoundingSphere(mesh->positions);
   return gpu;
 }
@@ -369,6 +386,7 @@ int GlWorldRenderer::DrawPatches(const GpuMesh& gpu, const glm::mat4& model, con
   }
   std::sort(seen.begin(), seen.end());
   for (const auto& [distance, patch] : seen) {
+    stats.triangles += patch->indexCount / 3;
     glDrawElementsInstanced(GL_TRIANGLES, patch->indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(patch->firstIndex * sizeof(std::uint32_t)), 1);
   }
@@ -487,12 +505,14 @@ GlWorldRenderer::Stats GlWorldRenderer::Draw(const Camera& camera, glm::ivec2 si
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
     ++stats.drawCalls;
+    stats.triangles += gpu.indexCount / 3 * static_cast<int>(instances.size());
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);
   DrawShadows(firstShadow, all.size() - firstShadow);
   stats.drawCalls += all.size() > firstShadow ? 1 : 0;
+  stats.triangles += kShadowSegments * static_cast<int>(all.size() - firstShadow);
   stats.renderers = static_cast<int>(frame.renderers.size());
   stats.particles = static_cast<int>(frame.particles.size());
   stats.shadows = static_cast<int>(frame.shadows.size());

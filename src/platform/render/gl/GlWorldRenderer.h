@@ -36,6 +36,7 @@ class GlWorldRenderer {
     int shadows = 0;
     int culled = 0;  // renderers and particle markers wholly outside the view, not drawn
     int patchesCulled = 0;  // patches of large meshes (the terrain) wholly outside the view
+    int triangles = 0;  // sent to be drawn, shadows included
   };
 
   GlWorldRenderer() = default;
