@@ -72,9 +72,9 @@ void GamePenals_controler::Update() {
     SetText(hudHeadshotText, owed >= 1 ? std::to_string(owed) : "0");
   }
   SetText(hudTimeText, std::to_string(manager->levelsTime));
-  for (const auto& star : hudLevelStar) SetActive(star, false);
-  const int lit = std::min(std::max(manager->levelsStar, 0), static_cast<int>(hudLevelStar.size()));
-  for (int i = 0; i < lit; ++i) SetActive(hudLevelStar[static_cast<std::size_t>(i)], true);
+  // Each star straight to its state: one that stays lit is not switched off and on again every frame.
+  const std::size_t lit = static_cast<std::size_t>(std::max(manager->levelsStar, 0));
+  for (std::size_t i = 0; i < hudLevelStar.size(); ++i) SetActive(hudLevelStar[i], i < lit);
 }
 
 void GamePenals_controler::showStartLevel(const std::string& /*message*/) {

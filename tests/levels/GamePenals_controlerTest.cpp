@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "levels/LevelRig.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -7,6 +10,7 @@
 #include "progress/PrefsManager.h"
 #include "progress/StoredKeys.h"
 #include "support/CrashingStore.h"
+#include "support/LifecycleRecorder.h"
 
 namespace {
 
@@ -208,6 +212,29 @@ TEST(GamePenals_controler, StarIconsFollowTheStarCount) {
     for (const auto& star : rig.hud->hudLevelStar) lit += star->activeSelf() ? 1 : 0;
     EXPECT_EQ(lit, c.lit) << "stars " << c.stars;
   }
+}
+
+TEST(GamePenals_controler, AStarThatStaysLitIsNotSwitchedOffAndOnEachFrame) {
+  LevelRig rig;
+  rig.manager->levelsStar = 2;
+  testsupport::Journal journal;
+  rig.hud->hudLevelStar[0]->AddComponent<testsupport::LifecycleRecorder>(journal, "Lit");
+  rig.hud->hudLevelStar[2]->AddComponent<testsupport::LifecycleRecorder>(journal, "Dark");
+  rig.t.Tick(1);
+  journal.clear();
+  rig.t.Tick(3);
+  for (const std::string& entry : journal) {
+    EXPECT_NE(entry, "Lit.OnDisable");
+    EXPECT_NE(entry, "Lit.OnEnable");
+    EXPECT_EQ(entry.rfind("Dark.", 0), std::string::npos) << entry;
+  }
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Lit.Update"), 3);
+
+  rig.manager->levelsStar = 1;
+  rig.t.Tick(1);
+  EXPECT_TRUE(rig.hud->hudLevelStar[0]->activeSelf());
+  EXPECT_FALSE(rig.hud->hudLevelStar[1]->activeSelf());
+  EXPECT_FALSE(rig.hud->hudLevelStar[2]->activeSelf());
 }
 
 TEST(GamePenals_controler, PauseFreezesTheGameOneSecondLater) {
