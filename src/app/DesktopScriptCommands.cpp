@@ -91,7 +91,7 @@ std::vector<platform::ScriptCommand> DesktopScriptCommands::Commands() {
       Row("expect volume master|effects", "expect volume master|effects PERCENT", &Self::ExpectVolume),
       Row("expect fps shown|hidden", "expect fps shown|hidden", &Self::ExpectFps),
       Row("window minimize|restore", "window minimize|restore", &Self::Minimize),
-      Row("send key", "send key NAME down|up|tap", &Self::SendKey),
+      Row("send key", "send key NAME down|up|tap [printed KEY]", &Self::SendKey),
       Row("send mouse", "send mouse DX DY", &Self::SendMouse),
       Row("send pad", "send pad BUTTON down|up [PAD]", &Self::SendPadButton),
       Row("send pad axis", "send pad axis AXIS V [PAD]", &Self::SendPadAxis),
@@ -231,16 +231,18 @@ bool DesktopScriptCommands::Minimize(const Words& words, std::string& /*reason*/
 }
 
 bool DesktopScriptCommands::SendKey(const Words& words, std::string& reason) {
-  if (words.size() != 4 || (words[3] != "down" && words[3] != "up" && words[3] != "tap")) return false;
+  const bool printedGiven = words.size() == 6 && words[4] == "printed";
+  if ((words.size() != 4 && !printedGiven) || (words[3] != "down" && words[3] != "up" && words[3] != "tap")) return false;
   const platform::KeyCode key = platform::KeyCodeFromName(words[2]);
-  if (key == platform::KeyCode::None) {
-    reason = "unknown key " + words[2];
+  const platform::KeyCode printed = printedGiven ? platform::KeyCodeFromName(words[5]) : platform::KeyCode::None;
+  if (key == platform::KeyCode::None || (printedGiven && printed == platform::KeyCode::None)) {
+    reason = "unknown key " + (key == platform::KeyCode::None ? words[2] : words[5]);
     return false;
   }
   const std::uint32_t id = window_->id();
-  if (words[3] == "up") return Injector::Key(id, key, false, reason);
-  if (!Injector::Key(id, key, true, reason)) return false;
-  return words[3] == "down" || Injector::Key(id, key, false, reason);
+  if (words[3] == "up") return Injector::Key(id, key, false, reason, printed);
+  if (!Injector::Key(id, key, true, reason, printed)) return false;
+  return words[3] == "down" || Injector::Key(id, key, false, reason, printed);
 }
 
 bool DesktopScriptCommands::SendMouse(const Words& words, std::string& /*reason*/) {

@@ -3,6 +3,7 @@
 #include "ads/AdmobAdsManager.h"
 #include "levels/Level_managerss.h"
 #include "platform/audio/OneShotLog.h"
+#include "platform/input/KeyboardLayout.h"
 #include "platform/kit/LookInput.h"
 #include "progress/Preferences.h"
 #include "scenes/GameContent.h"
@@ -12,6 +13,7 @@ namespace scenes {
 
 void ProcessState::Reset() {
   platform::LookInput::Reset();
+  platform::KeyboardLayout::UseDefault();
   platform::OneShotLog::Clear();
   game::Preferences::ResetProcessState();
   GameContent::ResetDataDirectory();

@@ -92,7 +92,7 @@ TEST_F(ControlsPageTest, AChosenRowTakesTheNextKeyStoresItAndShowsIt) {
   Tap(KeyCode::I);
   EXPECT_FALSE(page->waiting());
   EXPECT_FALSE(page->waitingShade->activeSelf());
-  EXPECT_EQ(t.prefs.GetString("hunt.controls.move_forward"), "I,Up");
+  EXPECT_EQ(t.prefs.GetString("hunt.controls.move_forward"), "KeyI,Up");
   EXPECT_EQ(Shown(row, "Keys"), Controls::KeysText(Action::MoveForward));
   EXPECT_NE(Shown(row, "Keys").find(platform::KeyLabel(KeyCode::I)), std::string::npos);
   EXPECT_EQ(Message(), "Move forward set to " + platform::KeyLabel(KeyCode::I));

@@ -8,6 +8,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyboardLayout.h"
 #include "platform/input/TouchActions.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -48,6 +49,7 @@ std::vector<Controls::Row> EngineRows() {
 
 struct Loaded {
   const PreferenceStore* store = nullptr;
+  std::uint64_t layout = 0;  // the keyboard layout's version the stored keys were read with
   std::array<Controls::Binding, kActions> bindings;
   std::uint64_t version = 0;
 };
@@ -67,6 +69,31 @@ std::string StoredKey(Action action) {
 }
 std::string StoredPadKey(Action action) { return StoredKey(action) + ".pad"; }
 
+// Letter and digit keys are stored by their place ("KeyW", "Digit1"), other keys by
+// their name, which no layout changes. Older versions stored every key by its
+// name, and a letter or digit then meant the key printed with it: such a value
+// is read through the player's layout, so it still means the key it meant.
+constexpr std::string_view kLetterPlace = "Key";
+constexpr std::string_view kDigitPlace = "Digit";
+
+std::string StoredName(KeyCode key) {
+  if (!KeyboardLayout::Varies(key)) return KeyName(key);
+  return std::string(key >= KeyCode::Alpha0 ? kDigitPlace : kLetterPlace) + KeyName(key);
+}
+
+KeyCode FromStoredName(const std::string& name) {
+  for (const std::string_view prefix : {kLetterPlace, kDigitPlace}) {
+    if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const KeyCode place = KeyCodeFromName(name.substr(prefix.size()));
+    const bool digit = place >= KeyCode::Alpha0;
+    return KeyboardLayout::Varies(place) && digit == (prefix == kDigitPlace) ? place : KeyCode::None;
+  }
+  const KeyCode named = KeyCodeFromName(name);
+  if (!KeyboardLayout::Varies(named)) return named;
+  const KeyCode printed = KeyboardLayout::PlaceOf(name[0]);
+  return printed != KeyCode::None ? printed : named;
+}
+
 std::vector<std::string> Split(const std::string& text) {
   std::vector<std::string> parts;
   std::stringstream in(text);
@@ -85,7 +112,7 @@ Controls::Binding ReadStored(const Controls::Row& row) {
     std::vector<KeyCode> keys;
     bool valid = true;
     for (const std::string& name : Split(text)) {
-      const KeyCode key = KeyCodeFromName(name);
+      const KeyCode key = FromStoredName(name);
       valid = valid && key != KeyCode::None && !IsPadKey(key);
       keys.push_back(key);
     }
@@ -113,8 +140,9 @@ Controls::Binding ReadStored(const Controls::Row& row) {
 Loaded& Fresh() {
   Loaded& state = State();
   const PreferenceStore* store = &PlayerPrefs::Store();
-  if (state.store == store) return state;
+  if (state.store == store && state.layout == KeyboardLayout::Version()) return state;
   state.store = store;
+  state.layout = KeyboardLayout::Version();
   for (const Controls::Row& row : Controls::Table()) state.bindings[static_cast<std::size_t>(row.action)] = ReadStored(row);
   ++state.version;
   return state;
@@ -124,7 +152,7 @@ void Store(Action action, const Controls::Binding& binding) {
   std::string keys;
   for (KeyCode key : binding.keys) {
     if (!keys.empty()) keys += ',';
-    keys += KeyName(key);
+    keys += StoredName(key);
   }
   PlayerPrefs::SetString(StoredKey(action), keys);
   PlayerPrefs::SetString(StoredPadKey(action), KeyName(binding.pad));
@@ -145,9 +173,12 @@ bool AnyKey(Action action, Test test) {
   return std::any_of(binding.keys.begin(), binding.keys.end(), test) || test(binding.pad);
 }
 
-std::string Joined(const std::vector<KeyCode>& keys) {
+// The README's table names letter and digit keys as a US keyboard prints them.
+std::string UsLabel(KeyCode key) { return KeyboardLayout::Varies(key) ? KeyName(key) : KeyLabel(key); }
+
+std::string Joined(const std::vector<KeyCode>& keys, std::string (*label)(KeyCode) = KeyLabel) {
   std::string text;
-  for (KeyCode key : keys) text += (text.empty() ? "" : ", ") + KeyLabel(key);
+  for (KeyCode key : keys) text += (text.empty() ? "" : ", ") + label(key);
   return text;
 }
 
@@ -251,7 +282,7 @@ std::string Controls::PadText(Action action) {
 std::string Controls::MarkdownTable() {
   std::string table = "| action | keys and mouse | game controller | does |\n|---|---|---|---|\n";
   for (const Row& row : Table()) {
-    const std::string keys = row.fixedKeys.empty() ? Joined(row.defaults.keys) : std::string(row.fixedKeys);
+    const std::string keys = row.fixedKeys.empty() ? Joined(row.defaults.keys, UsLabel) : std::string(row.fixedKeys);
     const std::string pad = !row.fixedPad.empty() ? std::string(row.fixedPad)
                             : row.defaults.pad == KeyCode::None ? "" : KeyLabel(row.defaults.pad);
     table += "| " + std::string(row.label) + " | " + keys + " | " + pad + " | " + std::string(row.does) + " |\n";

@@ -3,8 +3,9 @@
 // controller button and what it does. The input layer, the settings panel,
 // the README's controls table and the tests all read this one table. The
 // player's own bindings are kept in the preference store under keys of their
-// own (the app's key prefix, then "controls."); a stored value that names no key is logged and
-// the default is used. Main thread only.
+// own (the app's key prefix, then "controls."), letter and digit keys by their place
+// on the keyboard ("KeyW"); a stored value that names no key is logged and the default
+// is used. Main thread only.
 
 #include <cstddef>
 #include <cstdint>

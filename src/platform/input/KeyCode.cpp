@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/input/KeyboardLayout.h"
+
 namespace platform {
 namespace {
 
@@ -100,7 +102,7 @@ std::string KeyName(KeyCode key) {
 }
 
 std::string KeyLabel(KeyCode key) {
-  if (const char c = Character(key); c != 0) return std::string(1, c);
+  if (KeyboardLayout::Varies(key)) return KeyboardLayout::LabelAt(key);
   const NamedKey* named = Find(key);
   return named == nullptr ? "none" : std::string(named->label);
 }

@@ -2,6 +2,8 @@
 // Keys the game and the script console know: the keyboard's, the mouse's
 // buttons and wheel, and a game controller's buttons, triggers and left-stick
 // directions, so one binding table can name any of them. Escape is the back key.
+// A letter or digit key is named by its place: W is the key where a US keyboard
+// has W, whatever the player's layout prints on it (KeyboardLayout).
 
 #include <string>
 #include <string_view>
@@ -43,7 +45,8 @@ enum class KeyCode {
 KeyCode KeyCodeFromName(std::string_view name);
 // The name KeyCodeFromName reads back; stored bindings and scripts use it.
 std::string KeyName(KeyCode key);
-// What a player reads: "Left Shift", "right button", "pad A".
+// What a player reads: "Left Shift", "right button", "pad A"; a letter or digit
+// key says what the player's layout prints on it ("Z" at W's place on AZERTY).
 std::string KeyLabel(KeyCode key);
 bool IsPadKey(KeyCode key);
 

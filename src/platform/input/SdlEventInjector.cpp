@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/input/KeyboardLayout.h"
 #include "platform/input/SdlInput.h"
 
 namespace platform {
@@ -76,7 +78,7 @@ void SdlEventInjector::Minimize(std::uint32_t windowId, bool minimized) {
   WindowEvent(windowId, minimized ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED);
 }
 
-bool SdlEventInjector::Key(std::uint32_t windowId, KeyCode key, bool down, std::string& reason) {
+bool SdlEventInjector::Key(std::uint32_t windowId, KeyCode key, bool down, std::string& reason, KeyCode printed) {
   if (key == KeyCode::WheelUp || key == KeyCode::WheelDown) {
     if (!down) return true;
     SDL_Event event{};
@@ -92,17 +94,24 @@ bool SdlEventInjector::Key(std::uint32_t windowId, KeyCode key, bool down, std::
     Button(windowId, PointerAt(), down, button);
     return true;
   }
-  const int sdlKey = SdlInput::SdlKey(key);
-  if (sdlKey == SDLK_UNKNOWN) {
+  const int scancode = SdlInput::SdlScancode(key);
+  if (scancode == SDL_SCANCODE_UNKNOWN) {
     reason = KeyName(key) + " is no keyboard or mouse key";
+    return false;
+  }
+  // SDL's key codes for letters and digits are their lower-case characters.
+  const std::string printedName = KeyName(printed);
+  if (printed != KeyCode::None && (!KeyboardLayout::Varies(printed) || printedName.size() != 1)) {
+    reason = KeyName(printed) + " is no letter or digit a key prints";
     return false;
   }
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.windowID = windowId;
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = sdlKey;
-  event.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
+  event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  event.key.keysym.sym = printed == KeyCode::None ? SDL_GetKeyFromScancode(event.key.keysym.scancode)
+                                                  : std::tolower(static_cast<unsigned char>(printedName[0]));
   Push(event);
   return true;
 }

@@ -25,8 +25,10 @@ class SdlEventInjector {
   // The pointer moves to `point`; with `press`, the left button then goes down there (and stays).
   static void PointerTo(std::uint32_t windowId, glm::ivec2 point, bool press = false);
   // A keyboard key or mouse button (Mouse0..2) down or up, or a wheel notch (WheelUp, WheelDown);
-  // false, with the reason, for a key no keyboard or mouse has.
-  static bool Key(std::uint32_t windowId, KeyCode key, bool down, std::string& reason);
+  // false, with the reason, for a key no keyboard or mouse has. A keyboard key says what the
+  // system's layout prints on it, or `printed` (a letter or digit key: what it stands for on a
+  // US keyboard), as a keyboard of another layout would.
+  static bool Key(std::uint32_t windowId, KeyCode key, bool down, std::string& reason, KeyCode printed = KeyCode::None);
   static void App(AppEvent event);
   // The mouse moved by `pixels` (as a captured mouse reports it).
   static void MouseMotion(std::uint32_t windowId, glm::ivec2 pixels);

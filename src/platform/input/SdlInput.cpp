@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 #include <cmath>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/core/Debug.h"
 #include "platform/input/Controls.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyboardLayout.h"
 #include "platform/kit/LookInput.h"
 
 namespace platform {
@@ -19,26 +21,43 @@ namespace {
 
 constexpr float kTriggerPressed = 0.5F;
 
-// The keyboard's keys other than letters and digits; the first SDL key of a game key is the one sent for it.
+// The keyboard's keys other than letters and digits, by their place; the first SDL key of a game key is the one sent for it.
 constexpr std::array<std::pair<int, KeyCode>, 17> kNamedSdlKeys{{
-    {SDLK_ESCAPE, KeyCode::Escape},
-    {SDLK_AC_BACK, KeyCode::Escape},
-    {SDLK_RETURN, KeyCode::Return},
-    {SDLK_KP_ENTER, KeyCode::Return},
-    {SDLK_SPACE, KeyCode::Space},
-    {SDLK_TAB, KeyCode::Tab},
-    {SDLK_LSHIFT, KeyCode::LeftShift},
-    {SDLK_RSHIFT, KeyCode::LeftShift},
-    {SDLK_LCTRL, KeyCode::LeftControl},
-    {SDLK_RCTRL, KeyCode::LeftControl},
-    {SDLK_LALT, KeyCode::LeftAlt},
-    {SDLK_UP, KeyCode::UpArrow},
-    {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_LEFT, KeyCode::LeftArrow},
-    {SDLK_RIGHT, KeyCode::RightArrow},
-    {SDLK_F11, KeyCode::F11},
-    {SDLK_UNKNOWN, KeyCode::None},
+    {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+    {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+    {SDL_SCANCODE_RETURN, KeyCode::Return},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+    {SDL_SCANCODE_SPACE, KeyCode::Space},
+    {SDL_SCANCODE_TAB, KeyCode::Tab},
+    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+    {SDL_SCANCODE_RSHIFT, KeyCode::LeftShift},
+    {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
+    {SDL_SCANCODE_RCTRL, KeyCode::LeftControl},
+    {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
+    {SDL_SCANCODE_UP, KeyCode::UpArrow},
+    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+    {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
+    {SDL_SCANCODE_F11, KeyCode::F11},
+    {SDL_SCANCODE_UNKNOWN, KeyCode::None},
 }};
+
+// SDL's digit places run 1..9, then 0.
+int DigitScancode(int digit) { return digit == 0 ? SDL_SCANCODE_0 : SDL_SCANCODE_1 + (digit - 1); }
+
+// What the system's keymap prints on each letter and digit key. Only a letter
+// or digit is taken: the symbols some layouts put first on the digit row
+// (AZERTY's &, é...) are not what the game's texts can show, and the digit is
+// on those keys too.
+void ReadKeyboardLayout() {
+  for (int code = static_cast<int>(KeyCode::A); code <= static_cast<int>(KeyCode::Alpha9); ++code) {
+    const auto place = static_cast<KeyCode>(code);
+    const SDL_Keycode printed = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(SdlInput::SdlScancode(place)));
+    const auto character = static_cast<int>(printed);
+    const bool fits = printed < 128 && (place >= KeyCode::Alpha0 ? std::isdigit(character) : std::isalpha(character)) != 0;
+    KeyboardLayout::Label(place, fits ? std::string(1, static_cast<char>(std::toupper(character))) : std::string());
+  }
+}
 
 SdlWindowEvent At(SdlWindowEvent::Type type, glm::vec2 point = glm::vec2(0.0F)) { return {type, point}; }
 
@@ -51,31 +70,32 @@ SdlInput::~SdlInput() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-KeyCode SdlInput::MapKey(int sdlKeycode) {
-  if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) {
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sdlKeycode - SDLK_a));
+KeyCode SdlInput::MapScancode(int scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (scancode - SDL_SCANCODE_A));
   }
-  if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) {
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sdlKeycode - SDLK_0));
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) {
+    const int digit = (scancode - SDL_SCANCODE_1 + 1) % 10;
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit);
   }
   for (const auto& [sdl, key] : kNamedSdlKeys) {
-    if (sdl == sdlKeycode) return key;
+    if (sdl == scancode) return key;
   }
   return KeyCode::None;
 }
 
-int SdlInput::SdlKey(KeyCode key) {
+int SdlInput::SdlScancode(KeyCode key) {
   const int code = static_cast<int>(key);
   if (code >= static_cast<int>(KeyCode::A) && code <= static_cast<int>(KeyCode::Z)) {
-    return SDLK_a + (code - static_cast<int>(KeyCode::A));
+    return SDL_SCANCODE_A + (code - static_cast<int>(KeyCode::A));
   }
   if (code >= static_cast<int>(KeyCode::Alpha0) && code <= static_cast<int>(KeyCode::Alpha9)) {
-    return SDLK_0 + (code - static_cast<int>(KeyCode::Alpha0));
+    return DigitScancode(code - static_cast<int>(KeyCode::Alpha0));
   }
   for (const auto& [sdl, named] : kNamedSdlKeys) {
     if (named == key) return sdl;
   }
-  return SDLK_UNKNOWN;
+  return SDL_SCANCODE_UNKNOWN;
 }
 
 glm::vec2 SdlInput::LookDegrees(glm::vec2 motionPixels, const Options& options) {
@@ -130,6 +150,7 @@ std::vector<SdlWindowEvent> SdlInput::Poll(float seconds, glm::vec2 windowSize) 
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
       Debug::LogWarning(std::string("Game controllers are not available: ") + SDL_GetError());
     }
+    ReadKeyboardLayout();
   }
   windowSize_ = windowSize;
   SDL_Event event;
@@ -160,6 +181,7 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
     case SDL_APP_DIDENTERFOREGROUND: out.push_back(At(SdlWindowEvent::Type::DidEnterForeground)); return;
     case SDL_APP_TERMINATING: out.push_back(At(SdlWindowEvent::Type::Terminating)); return;
     case SDL_APP_LOWMEMORY: out.push_back(At(SdlWindowEvent::Type::LowMemory)); return;
+    case SDL_KEYMAPCHANGED: ReadKeyboardLayout(); return;
     case SDL_MOUSEWHEEL:
       if (event.wheel.y == 0) return;
       touch_.NoteOtherInput();
@@ -169,7 +191,8 @@ void SdlInput::Handle(const SDL_Event& event, std::vector<SdlWindowEvent>& out) 
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return;
       if (event.type == SDL_KEYDOWN) touch_.NoteOtherInput();
-      const KeyCode key = MapKey(event.key.keysym.sym);
+      // By the key's place, so W, A, S and D are the same four keys on any layout.
+      const KeyCode key = MapScancode(event.key.keysym.scancode);
       SetHeld(key, event.type == SDL_KEYDOWN);
       const auto& fullscreen = Controls::Current(Action::Fullscreen).keys;
       const bool togglesFullscreen = std::find(fullscreen.begin(), fullscreen.end(), key) != fullscreen.end();

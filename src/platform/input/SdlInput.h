@@ -1,5 +1,6 @@
 #pragma once
-// Turns SDL's events into the engine's input: keys, mouse buttons and wheel
+// Turns SDL's events into the engine's input: keys (by their place on the
+// keyboard, whose labels it reads into KeyboardLayout), mouse buttons and wheel
 // into Input's keys (what each does is the binding table's, Controls), the
 // mouse into look deltas while the look is captured, or into pointer events
 // for the UI while it is free, and a game controller (sticks with dead zones,
@@ -51,10 +52,10 @@ class SdlInput {
   // Drains SDL's queue; `seconds` since the last poll moves the sticks' look and cursor.
   std::vector<SdlWindowEvent> Poll(float seconds, glm::vec2 windowSize);
 
-  // The key an SDL key code stands for; None when the game has no use for it.
-  static KeyCode MapKey(int sdlKeycode);
-  // The SDL key code sent for a keyboard key; SDLK_UNKNOWN (0) for others.
-  static int SdlKey(KeyCode key);
+  // The key at an SDL scancode's place; None when the game has no use for it.
+  static KeyCode MapScancode(int scancode);
+  // The SDL scancode of a keyboard key's place; SDL_SCANCODE_UNKNOWN (0) for others.
+  static int SdlScancode(KeyCode key);
   // The key a controller button stands for.
   static KeyCode PadKey(int sdlButton);
   // Look degrees for a mouse motion, with sensitivity and invert-Y.

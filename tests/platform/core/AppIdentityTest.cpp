@@ -65,7 +65,7 @@ TEST_F(AnotherApp, ThePlayersSettingsAndBindingsAreStoredUnderItsKeyPrefix) {
   EXPECT_EQ(store.GetInt("demo.settings.master_volume_percent", -1), 40);
   std::string refused;
   ASSERT_TRUE(Controls::Rebind(Action::Reload, 0, KeyCode::T, refused)) << refused;
-  EXPECT_EQ(store.GetString("demo.controls.reload"), "T");
+  EXPECT_EQ(store.GetString("demo.controls.reload"), "KeyT");
 }
 
 TEST_F(AnotherApp, ItsOwnActionsJoinTheBindingTableBeforePauseAndNoOtherGamesDo) {

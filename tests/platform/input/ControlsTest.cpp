@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/KeyboardLayout.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/TestEngine.h"
 
@@ -83,7 +84,7 @@ TEST(Controls, ARebindingIsStoredUnderOurOwnKeyAndUsed) {
   testsupport::TestEngine t;
   std::string refused;
   ASSERT_TRUE(Controls::Rebind(Action::Reload, 0, KeyCode::T, refused)) << refused;
-  EXPECT_EQ(PlayerPrefs::GetString("hunt.controls.reload"), "T");
+  EXPECT_EQ(PlayerPrefs::GetString("hunt.controls.reload"), "KeyT");
   EXPECT_EQ(Controls::KeysText(Action::Reload), "T");
   Input::Press(KeyCode::T);
   t.Tick(1);
@@ -146,6 +147,71 @@ TEST(Controls, AStoredValueThatNamesNoKeyKeepsTheDefaultAndSaysSo) {
   EXPECT_EQ(Controls::Current(Action::Fire), Controls::RowOf(Action::Fire).defaults);
   EXPECT_TRUE(t.log.Contains("hunt.controls.fire holds \"Mouse0,Banana\""));
   EXPECT_TRUE(t.log.Contains("hunt.controls.fire.pad holds \"W\""));
+}
+
+// An AZERTY keyboard: A and Q, Z and W swapped, M where a US keyboard has its ';'.
+void UseAzerty() {
+  KeyboardLayout::Label(KeyCode::A, "Q");
+  KeyboardLayout::Label(KeyCode::Q, "A");
+  KeyboardLayout::Label(KeyCode::W, "Z");
+  KeyboardLayout::Label(KeyCode::Z, "W");
+  KeyboardLayout::Label(KeyCode::M, "");
+}
+
+// The defaults are places: on AZERTY the Controls page shows what the keys there say.
+TEST(Controls, ThePageShowsTheLabelsTheLayoutPrintsOnTheBoundKeys) {
+  testsupport::TestEngine t;
+  UseAzerty();
+  EXPECT_EQ(Controls::KeysText(Action::MoveForward), "Z, Up");
+  EXPECT_EQ(Controls::KeysText(Action::MoveLeft), "Q, Left");
+  EXPECT_EQ(Controls::KeysText(Action::NextWeapon), "A, wheel down");
+  std::string refused;
+  EXPECT_FALSE(Controls::Rebind(Action::Reload, 0, KeyCode::W, refused));
+  EXPECT_EQ(refused, "Z is taken by Move forward");
+  // The README's table stays the US keyboard's.
+  EXPECT_NE(Controls::MarkdownTable().find("| Move forward | W, Up |"), std::string::npos);
+}
+
+struct StoredCase {
+  const char* stored;          // what a version of the game left in the store
+  std::vector<KeyCode> keys;   // the places it means on an AZERTY keyboard
+};
+
+class ControlsStoredKeys : public ::testing::TestWithParam<StoredCase> {};
+
+// Older versions stored a letter or digit as the key printed with it; this one
+// stores places. Either way the binding means the key it meant.
+TEST_P(ControlsStoredKeys, AStoredBindingMeansTheKeyItMeantWhenStored) {
+  testsupport::TestEngine t;
+  UseAzerty();
+  PlayerPrefs::SetString("hunt.controls.move_forward", GetParam().stored);
+  Controls::Forget();
+  EXPECT_EQ(Controls::Current(Action::MoveForward).keys, GetParam().keys) << GetParam().stored;
+  EXPECT_FALSE(t.log.Contains("hunt.controls.move_forward holds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlsStoredKeys,
+    ::testing::Values(StoredCase{"Z,Up", {KeyCode::W, KeyCode::UpArrow}},   // older: the key printed Z
+                      StoredCase{"I", {KeyCode::I}},                        // older: a letter no layout moves
+                      StoredCase{"2,LeftShift", {KeyCode::Alpha2, KeyCode::LeftShift}},
+                      StoredCase{"KeyZ,Up", {KeyCode::Z, KeyCode::UpArrow}},  // this version: the place
+                      StoredCase{"Digit2", {KeyCode::Alpha2}}));
+
+// A binding stored by an older version on a US keyboard, read back once the
+// window has read the player's AZERTY layout: the key printed W is W's key.
+TEST(Controls, AnOldBindingIsReadAgainOnceTheLayoutIsKnown) {
+  testsupport::TestEngine t;
+  PlayerPrefs::SetString("hunt.controls.move_back", "W");
+  Controls::Forget();
+  EXPECT_EQ(Controls::Current(Action::MoveBack).keys, std::vector<KeyCode>{KeyCode::W});
+  UseAzerty();
+  EXPECT_EQ(Controls::Current(Action::MoveBack).keys, std::vector<KeyCode>{KeyCode::Z});
+  EXPECT_EQ(Controls::KeysText(Action::MoveBack), "W");
+  // Stored again, it names the place.
+  std::string refused;
+  ASSERT_TRUE(Controls::Rebind(Action::MoveBack, 1, KeyCode::DownArrow, refused)) << refused;
+  EXPECT_EQ(PlayerPrefs::GetString("hunt.controls.move_back"), "KeyZ,Down");
 }
 
 }  // namespace

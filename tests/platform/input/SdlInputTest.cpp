@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/input/Controls.h"
+#include "platform/input/Input.h"
 #include "platform/input/SdlEventInjector.h"
 #include "platform/input/TouchActions.h"
 #include "platform/kit/LookInput.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -14,20 +18,61 @@ using platform::KeyCode;
 using platform::SdlInput;
 
 struct KeyCase {
-  int sdlKey;  // SDL's key codes are the characters for letters and digits
+  int scancode;  // the key's place on the keyboard
   KeyCode expected;
 };
 
 class SdlInputKeys : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(SdlInputKeys, MapsTheGamesKeys) { EXPECT_EQ(SdlInput::MapKey(GetParam().sdlKey), GetParam().expected); }
+TEST_P(SdlInputKeys, MapsTheGamesKeysByTheirPlace) {
+  EXPECT_EQ(SdlInput::MapScancode(GetParam().scancode), GetParam().expected);
+  if (GetParam().expected == KeyCode::None) return;
+  EXPECT_EQ(SdlInput::MapScancode(SdlInput::SdlScancode(GetParam().expected)), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, SdlInputKeys,
-                         ::testing::Values(KeyCase{'w', KeyCode::W}, KeyCase{'a', KeyCode::A}, KeyCase{'r', KeyCode::R},
-                                           KeyCase{'q', KeyCode::Q}, KeyCase{'e', KeyCode::E},
-                                           KeyCase{'1', KeyCode::Alpha1}, KeyCase{'3', KeyCode::Alpha3},
-                                           KeyCase{27, KeyCode::Escape}, KeyCase{'\r', KeyCode::Return},
-                                           KeyCase{' ', KeyCode::Space}, KeyCase{'~', KeyCode::None}));
+                         ::testing::Values(KeyCase{SDL_SCANCODE_W, KeyCode::W}, KeyCase{SDL_SCANCODE_A, KeyCode::A},
+                                           KeyCase{SDL_SCANCODE_Z, KeyCode::Z}, KeyCase{SDL_SCANCODE_Q, KeyCode::Q},
+                                           KeyCase{SDL_SCANCODE_1, KeyCode::Alpha1}, KeyCase{SDL_SCANCODE_9, KeyCode::Alpha9},
+                                           KeyCase{SDL_SCANCODE_0, KeyCode::Alpha0},
+                                           KeyCase{SDL_SCANCODE_ESCAPE, KeyCode::Escape}, KeyCase{SDL_SCANCODE_RETURN, KeyCode::Return},
+                                           KeyCase{SDL_SCANCODE_SPACE, KeyCode::Space}, KeyCase{SDL_SCANCODE_GRAVE, KeyCode::None}));
+
+// SDL's own queue, no window: an AZERTY keyboard's keys as its driver sends
+// them, each key's place with what the layout prints on it. The place walks:
+// the key where a US keyboard has W (printed Z on AZERTY) moves forward, the
+// key printed W (where a US keyboard has Z) does not.
+TEST(SdlInput, KeysCountByTheirPlaceWhateverTheLayoutPrintsOnThem) {
+  testsupport::TestEngine t;
+  SdlInput input;
+  const glm::vec2 window{1280, 720};
+  input.Poll(0.0F, window);  // starts SDL's events
+  struct AzertyKey {
+    SDL_Scancode place;
+    SDL_Keycode printed;
+    platform::Action does;  // Count: neither walks nor steps
+  };
+  // The key printed Q (A's place) steps left.
+  for (const AzertyKey& key : {AzertyKey{SDL_SCANCODE_W, SDLK_z, platform::Action::MoveForward},
+                               AzertyKey{SDL_SCANCODE_Z, SDLK_w, platform::Action::Count},
+                               AzertyKey{SDL_SCANCODE_A, SDLK_q, platform::Action::MoveLeft}}) {
+    for (const bool down : {true, false}) {
+      SDL_Event event{};
+      event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.scancode = key.place;
+      event.key.keysym.sym = key.printed;
+      ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+      input.Poll(0.0F, window);
+      t.Tick();
+      if (!down) continue;
+      EXPECT_TRUE(platform::Input::GetKey(SdlInput::MapScancode(key.place))) << key.printed;
+      for (const platform::Action action : {platform::Action::MoveForward, platform::Action::MoveLeft}) {
+        EXPECT_EQ(platform::Controls::Held(action), action == key.does) << key.printed;
+      }
+    }
+  }
+}
 
 TEST(SdlInput, MouseUpLooksUpAndInvertYTurnsItAround) {
   const glm::vec2 normal = SdlInput::LookDegrees({10.0F, -10.0F}, {1.0F, false});
