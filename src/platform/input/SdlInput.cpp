@@ -319,17 +319,18 @@ void SdlInput::StepController(float seconds, glm::vec2 windowSize, std::vector<S
   SetHeld(KeyCode::PadRightTrigger, fire > kTriggerPressed);
   SetHeld(KeyCode::PadLeftTrigger, zoom > kTriggerPressed);
   if (moveX != 0.0F || moveY != 0.0F || lookX != 0.0F || lookY != 0.0F) touch_.NoteOtherInput();
+  // The left stick's directions are keys in menus too, as the keyboard's are, so the
+  // Controls page can bind the stick back to an action a button took it from.
+  SetHeld(KeyCode::PadMoveUp, moveY < 0.0F);
+  SetHeld(KeyCode::PadMoveDown, moveY > 0.0F);
+  SetHeld(KeyCode::PadMoveLeft, moveX < 0.0F);
+  SetHeld(KeyCode::PadMoveRight, moveX > 0.0F);
   if (captured_) {
-    SetHeld(KeyCode::PadMoveUp, moveY < 0.0F);
-    SetHeld(KeyCode::PadMoveDown, moveY > 0.0F);
-    SetHeld(KeyCode::PadMoveLeft, moveX < 0.0F);
-    SetHeld(KeyCode::PadMoveRight, moveX > 0.0F);
     const float rate = kStickLookDegreesPerSecond * options_.sensitivity * seconds;
     if (lookX != 0.0F || lookY != 0.0F) LookInput::Add(lookX * rate, (options_.invertY ? lookY : -lookY) * rate);
     return;
   }
-  for (KeyCode move : {KeyCode::PadMoveUp, KeyCode::PadMoveDown, KeyCode::PadMoveLeft, KeyCode::PadMoveRight}) SetHeld(move, false);
-  // In menus either stick or the d-pad moves a cursor; A clicks under it.
+  // In menus either stick or the d-pad moves a cursor as well; A clicks under it.
   if (cursor_.x < 0.0F) cursor_ = windowSize * 0.5F;
   const glm::vec2 dpad{static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
                                           SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)),
