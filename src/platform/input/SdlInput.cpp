@@ -45,16 +45,18 @@ constexpr std::array<std::pair<int, KeyCode>, 17> kNamedSdlKeys{{
 // SDL's digit places run 1..9, then 0.
 int DigitScancode(int digit) { return digit == 0 ? SDL_SCANCODE_0 : SDL_SCANCODE_1 + (digit - 1); }
 
-// What the system's keymap prints on each letter and digit key. Only a letter
-// or digit is taken: the symbols some layouts put first on the digit row
-// (AZERTY's &, é...) are not what the game's texts can show, and the digit is
-// on those keys too.
+// What the system's keymap prints on each letter and digit key. A letter key
+// may print any plain character (AZERTY's ',' where a US keyboard has M); a
+// digit key keeps its digit when the layout puts a symbol first (AZERTY's &
+// and é), as the digit is printed on it too, and the game's texts show only
+// plain characters.
 void ReadKeyboardLayout() {
   for (int code = static_cast<int>(KeyCode::A); code <= static_cast<int>(KeyCode::Alpha9); ++code) {
     const auto place = static_cast<KeyCode>(code);
     const SDL_Keycode printed = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(SdlInput::SdlScancode(place)));
     const auto character = static_cast<int>(printed);
-    const bool fits = printed < 128 && (place >= KeyCode::Alpha0 ? std::isdigit(character) : std::isalpha(character)) != 0;
+    const bool plain = printed > ' ' && printed < 127;
+    const bool fits = plain && (place < KeyCode::Alpha0 || std::isdigit(character) != 0);
     KeyboardLayout::Label(place, fits ? std::string(1, static_cast<char>(std::toupper(character))) : std::string());
   }
 }

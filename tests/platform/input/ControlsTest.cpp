@@ -149,13 +149,13 @@ TEST(Controls, AStoredValueThatNamesNoKeyKeepsTheDefaultAndSaysSo) {
   EXPECT_TRUE(t.log.Contains("hunt.controls.fire.pad holds \"W\""));
 }
 
-// An AZERTY keyboard: A and Q, Z and W swapped, M where a US keyboard has its ';'.
+// An AZERTY keyboard: A and Q, Z and W swapped, ',' where a US keyboard has M.
 void UseAzerty() {
   KeyboardLayout::Label(KeyCode::A, "Q");
   KeyboardLayout::Label(KeyCode::Q, "A");
   KeyboardLayout::Label(KeyCode::W, "Z");
   KeyboardLayout::Label(KeyCode::Z, "W");
-  KeyboardLayout::Label(KeyCode::M, "");
+  KeyboardLayout::Label(KeyCode::M, ",");
 }
 
 // The defaults are places: on AZERTY the Controls page shows what the keys there say.
@@ -193,7 +193,8 @@ TEST_P(ControlsStoredKeys, AStoredBindingMeansTheKeyItMeantWhenStored) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControlsStoredKeys,
     ::testing::Values(StoredCase{"Z,Up", {KeyCode::W, KeyCode::UpArrow}},   // older: the key printed Z
-                      StoredCase{"I", {KeyCode::I}},                        // older: a letter no layout moves
+                      StoredCase{"I", {KeyCode::I}},                        // older: a letter AZERTY leaves
+                      StoredCase{"M", {KeyCode::M}},  // older: a letter whose key this table does not know
                       StoredCase{"2,LeftShift", {KeyCode::Alpha2, KeyCode::LeftShift}},
                       StoredCase{"KeyZ,Up", {KeyCode::Z, KeyCode::UpArrow}},  // this version: the place
                       StoredCase{"Digit2", {KeyCode::Alpha2}}));
