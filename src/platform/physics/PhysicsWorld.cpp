@@ -31,6 +31,8 @@ namespace {
 
 PhysicsWorld* currentWorld = nullptr;
 constexpr float kMaxRayLength = 5000.0F;
+// Room round a shape's box that a ray's test against the box leaves.
+constexpr float kRayRoom = 0.01F;
 // How far a moving collider's broadphase box reaches beyond its shape.
 constexpr float kBoundsMargin = 1.0F;
 // Below this many leaves a lopsided broadphase tree costs too little to rebuild.
@@ -126,6 +128,9 @@ struct ColliderEntry {
   // an unmoved collider, so most of the map costs nothing per step.
   std::uint32_t seenRevision = 0;
   bool synced = false;
+  // The contact test (counted in PairDispatcher::contactTests) before which
+  // its Bullet object last moved.
+  std::uint64_t movedBefore = 0;
 
   // The shape settings it was built from; a change rebuilds it.
   std::array<float, 10> built{};
@@ -220,28 +225,46 @@ class PairDispatcher : public btCollisionDispatcher {
     return entryA->Heard(Component::kCollisionEnter) || entryB->Heard(Component::kCollisionEnter);
   }
 
-  // Solid pairs without a dynamic body only make events, and their shapes
-  // cannot touch while the boxes round them stay apart (their broadphase
-  // boxes are larger): the contact test waits, and what it found before is
-  // forgotten, so a later touch is a new one.
-  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  // Solid pairs without a dynamic body only make events. Their shapes cannot
+  // touch while the boxes round them stay apart (their broadphase boxes are
+  // larger): the contact test waits, and what it found before is forgotten,
+  // so a later touch is a new one. A pair tested last step that neither side
+  // moved since keeps what that test found: bodies lying still cost nothing.
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& bullet, const btDispatcherInfo& info) {
+    auto& dispatcher = static_cast<PairDispatcher&>(bullet);
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!dispatcher.needsCollision(a, b)) return;
     const auto* entryA = static_cast<const ColliderEntry*>(a->getUserPointer());
     const auto* entryB = static_cast<const ColliderEntry*>(b->getUserPointer());
-    if (entryA != nullptr && entryB != nullptr && !entryA->dynamic && !entryB->dynamic && !BoxesMeet(*entryA, *entryB)) {
+    if (entryA->dynamic || entryB->dynamic) {
+      btCollisionDispatcher::defaultNearCallback(pair, bullet, info);
+      return;
+    }
+    const std::uint64_t test = dispatcher.contactTests;
+    const bool unmoved = entryA->movedBefore < test && entryB->movedBefore < test;
+    const bool testedLast = pair.m_algorithm != nullptr && pair.m_internalInfo1 == TestMark(test - 1);
+    pair.m_internalInfo1 = TestMark(test);
+    if (unmoved && testedLast) return;
+    if (!BoxesMeet(*entryA, *entryB)) {
       if (pair.m_algorithm != nullptr) {
-        btManifoldArray& manifolds = static_cast<PairDispatcher&>(dispatcher).manifolds_;
+        btManifoldArray& manifolds = dispatcher.manifolds_;
         manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
         for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
       }
       return;
     }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    btCollisionDispatcher::defaultNearCallback(pair, bullet, info);
   }
 
+  // Goes up after each step's contact tests.
+  std::uint64_t contactTests = 1;
+
  private:
+  // A solid pair's broadphase pair carries the number of the contact test that last looked at it.
+  static void* TestMark(std::uint64_t test) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(test)); }
+
   static bool BoxesMeet(const ColliderEntry& a, const ColliderEntry& b) {
     const btVector3 room(kContactRoom, kContactRoom, kContactRoom);
     return TestAabbAgainstAabb2(a.low - room, a.high + room, b.low, b.high);
@@ -422,6 +445,8 @@ struct PhysicsWorld::Impl {
         changed.push_back(entry->collider);
         continue;
       }
+      // Without a body its group follows from the settings just compared.
+      if (entry->body == nullptr) continue;
       int group = 0;
       int mask = 0;
       GroupOf(*entry, group, mask);
@@ -494,6 +519,7 @@ struct PhysicsWorld::Impl {
     if (collider.worldHandle != nullptr) return;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
+    entry->movedBefore = dispatcher.contactTests;
     entry->body = BodyOf(collider);
     entry->dynamic = entry->body != nullptr && !entry->body->isKinematic && &entry->body->gameObject() == &collider.gameObject();
     entry->built = ShapeSettings(collider);
@@ -626,6 +652,7 @@ struct PhysicsWorld::Impl {
       if (!first && pose == entry->object->getWorldTransform()) continue;
       if (IsSolidProp(*entry)) ++solidRevision;
       entry->object->setWorldTransform(pose);
+      entry->movedBefore = dispatcher.contactTests;
       entry->MeasureBounds();
       UpdateBounds(*entry);
     }
@@ -935,6 +962,7 @@ void PhysicsWorld::FixedStep(float seconds) {
   impl_->SyncTransforms();
   impl_->RememberVelocities();
   impl_->world.stepSimulation(seconds, 0, seconds);
+  ++impl_->dispatcher.contactTests;
   impl_->WriteBackBodies();
   impl_->DeliverEvents();
 }
@@ -973,7 +1001,15 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         return false;
       }
       if (ignore != nullptr && IsUnder(collider.gameObject(), *ignore)) return false;
-      return true;
+      return RayMeetsBox(*entry);
+    }
+    // The broadphase's boxes of moving colliders are larger than their shapes:
+    // a ray that misses the box round the shape misses the shape.
+    bool RayMeetsBox(const ColliderEntry& entry) const {
+      const btVector3 room(kRayRoom, kRayRoom, kRayRoom);
+      btScalar along = 1.0F;
+      btVector3 normal;
+      return btRayAabb(m_rayFromWorld, m_rayToWorld, entry.low - room, entry.high + room, along, normal);
     }
   };
   Closest nearest(from, to);

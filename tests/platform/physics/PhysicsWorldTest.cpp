@@ -484,11 +484,12 @@ TEST(PhysicsWorld, BodyPartsTakeRaysAndTriggersButNotTheGroundOrEachOther) {
   EXPECT_EQ(firstEars.events, (std::vector<std::string>{"enter Zone", "hit Torso"}));
 }
 
-// A living part and a dead body's part touch, part and touch again: the
-// second touch is heard too, whether they parted by a little (their boxes in
-// the broadphase still meet) or far; staying in touch is heard once.
+// A living part and a dead body's part touch, lie still, part and touch
+// again: the second touch is heard too, whether they parted by a hair (the
+// boxes round their shapes still meet), a little (their boxes in the
+// broadphase still meet) or far; staying in touch is heard once.
 TEST(PhysicsWorld, KinematicBodiesThatPartAndTouchAgainHearEachTouch) {
-  for (const float apart : {0.3F, 10.0F}) {
+  for (const float apart : {0.02F, 0.3F, 10.0F}) {
     World w;
     platform::GameObject& living = Character("Living", {0, 0, 0});
     platform::GameObject& dead = Character("Dead", {0.5F, 0, 0});
