@@ -20,6 +20,16 @@
 namespace platform {
 namespace {
 
+// The UI is flat on the screen: its varyings need no perspective correction, which software GL
+// would otherwise work out for every pixel. GL ES 3.0 has no such qualifier.
+constexpr const char* kLinear = R"(
+#ifdef GL_ES
+#define LINEAR
+#else
+#define LINEAR noperspective
+#endif
+)";
+
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -28,11 +38,11 @@ layout(location = 3) in vec4 shape;
 layout(location = 4) in vec3 outline;
 layout(location = 5) in vec4 borderColor;
 uniform vec2 screen;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vShape;
-out vec3 vOutline;
-out vec4 vBorder;
+LINEAR out vec2 vUv;
+LINEAR out vec4 vColor;
+LINEAR out vec4 vShape;
+LINEAR out vec3 vOutline;
+LINEAR out vec4 vBorder;
 void main() {
   vUv = uv;
   vColor = color;
@@ -46,10 +56,10 @@ void main() {
 // outline: corner radius, border width, then what to sample (0 nothing, 1 the font's coverage, 2 the picture).
 // The rectangle's rounded corners and border, shared by both fragment shaders.
 constexpr const char* kShape = R"(
-in vec4 vColor;
-in vec4 vShape;
-in vec3 vOutline;
-in vec4 vBorder;
+LINEAR in vec4 vColor;
+LINEAR in vec4 vShape;
+LINEAR in vec3 vOutline;
+LINEAR in vec4 vBorder;
 out vec4 fragColor;
 vec4 Shaped(vec4 color) {
   float radius = vOutline.x;
@@ -67,7 +77,7 @@ vec4 Shaped(vec4 color) {
 
 // A rectangle's middle, the most of the UI's pixels: its colour as it is.
 constexpr const char* kFlatFragment = R"(
-in vec4 vColor;
+LINEAR in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
@@ -79,15 +89,15 @@ void main() { fragColor = Shaped(vColor); }
 
 // Text reads only the font's coverage; it has no corners or border.
 constexpr const char* kTextFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+LINEAR in vec2 vUv;
+LINEAR in vec4 vColor;
 out vec4 fragColor;
 uniform highp sampler2D font;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(font, vUv).r); }
 )";
 
 constexpr const char* kPictureMain = R"(
-in vec2 vUv;
+LINEAR in vec2 vUv;
 uniform highp sampler2D picture;
 void main() { fragColor = Shaped(vColor * texture(picture, vUv)); }
 )";
@@ -181,10 +191,15 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
 
 bool GlUiRenderer::Init(FontAtlas font) {
   // One vertex shader for all four: the linker drops what a fragment shader does not read.
-  const std::string shaped = std::string(kShape) + kShapedMain;
-  const std::string picture = std::string(kShape) + kPictureMain;
-  if (!flatShader_.Build("ui flat", kVertex, kFlatFragment) || !shapedShader_.Build("ui shaped", kVertex, shaped.c_str()) ||
-      !textShader_.Build("ui text", kVertex, kTextFragment) || !pictureShader_.Build("ui picture", kVertex, picture.c_str())) {
+  const std::string vertex = std::string(kLinear) + kVertex;
+  const std::string flat = std::string(kLinear) + kFlatFragment;
+  const std::string shaped = std::string(kLinear) + kShape + kShapedMain;
+  const std::string text = std::string(kLinear) + kTextFragment;
+  const std::string picture = std::string(kLinear) + kShape + kPictureMain;
+  if (!flatShader_.Build("ui flat", vertex.c_str(), flat.c_str()) ||
+      !shapedShader_.Build("ui shaped", vertex.c_str(), shaped.c_str()) ||
+      !textShader_.Build("ui text", vertex.c_str(), text.c_str()) ||
+      !pictureShader_.Build("ui picture", vertex.c_str(), picture.c_str())) {
     return false;
   }
   // Without the font, rectangles still draw (they never sample the atlas).
