@@ -252,8 +252,9 @@ void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMi
   Emit(shading == Shading::Text ? Pass::Text : Pass::Picture, shown, whole, uvMin, uvMax, color, shading, outline, picture);
 }
 
-// Where neither the rounded corners nor the border reach, a rectangle is its flat colour; only the
-// band around that middle is shaped pixel by pixel.
+// Where neither the rounded corners nor the border reach, a rectangle is its flat colour. Only its
+// corners and the thin strips along its sides that the border and the smoothed edge cover are
+// shaped pixel by pixel: a rounded panel's straight sides are flat a border's width in.
 void GlUiRenderer::SolidQuad(const UiRect& shown, const UiRect& whole, const glm::vec4& color,
                              const Image::Outline& outline) {
   const glm::vec2 half = whole.size() * 0.5F;
@@ -263,19 +264,34 @@ void GlUiRenderer::SolidQuad(const UiRect& shown, const UiRect& whole, const glm
     Emit(Pass::Flat, shown, whole, {}, {}, color, Shading::Solid, outline, 0);
     return;
   }
-  // A pixel this far inside every edge is past the corners' curve, the border and its smoothed edge.
-  const float inset = std::max(radius, border + 1.0F);
-  const UiRect middle{glm::max(shown.min, whole.min + inset), glm::min(shown.max, whole.max - inset)};
-  if (middle.max.x <= middle.min.x || middle.max.y <= middle.min.y) {
+  // A pixel this far inside an edge is past the border and its smoothed edge; one this far inside
+  // two edges at once is past the corner's curve as well.
+  const float edge = border + 1.0F;
+  const float corner = std::max(radius, edge);
+  const glm::vec2 in0 = whole.min + edge;      // the side strips' inner edges
+  const glm::vec2 in1 = whole.max - edge;
+  const glm::vec2 corner0 = whole.min + corner;  // the corners' inner edges
+  const glm::vec2 corner1 = whole.max - corner;
+  if (corner1.x <= corner0.x || corner1.y <= corner0.y) {
     Emit(Pass::Shaped, shown, whole, {}, {}, color, Shading::Solid, outline, 0);
     return;
   }
-  if (color.a > 0.0F) Emit(Pass::Flat, middle, whole, {}, {}, color, Shading::Solid, outline, 0);
-  const UiRect band[] = {{shown.min, {shown.max.x, middle.min.y}},
-                         {{shown.min.x, middle.max.y}, shown.max},
-                         {{shown.min.x, middle.min.y}, {middle.min.x, middle.max.y}},
-                         {{middle.max.x, middle.min.y}, {shown.max.x, middle.max.y}}};
-  for (const UiRect& part : band) Emit(Pass::Shaped, part, whole, {}, {}, color, Shading::Solid, outline, 0);
+  const auto part = [&](Pass pass, glm::vec2 min, glm::vec2 max) {
+    Emit(pass, {glm::max(shown.min, min), glm::min(shown.max, max)}, whole, {}, {}, color, Shading::Solid, outline, 0);
+  };
+  if (color.a > 0.0F) {
+    part(Pass::Flat, {in0.x, corner0.y}, {in1.x, corner1.y});
+    part(Pass::Flat, {corner0.x, in0.y}, {corner1.x, corner0.y});
+    part(Pass::Flat, {corner0.x, corner1.y}, {corner1.x, in1.y});
+  }
+  part(Pass::Shaped, whole.min, corner0);
+  part(Pass::Shaped, {corner1.x, whole.min.y}, {whole.max.x, corner0.y});
+  part(Pass::Shaped, {whole.min.x, corner1.y}, {corner0.x, whole.max.y});
+  part(Pass::Shaped, corner1, whole.max);
+  part(Pass::Shaped, {corner0.x, whole.min.y}, {corner1.x, in0.y});
+  part(Pass::Shaped, {corner0.x, in1.y}, {corner1.x, whole.max.y});
+  part(Pass::Shaped, {whole.min.x, corner0.y}, {in0.x, corner1.y});
+  part(Pass::Shaped, {in1.x, corner0.y}, {whole.max.x, corner1.y});
 }
 
 // `shown` is the part of `whole` drawn; the outline is worked out from `whole`.
