@@ -2,6 +2,8 @@
 // middle, its border, its corners and its smoothed edge, is the colour its
 // shape gives at the pixel's centre, blended over the frame; however the
 // renderer splits the panel into cheaper parts, the picture stays this one.
+// A picture (here one of plain white) is shaped the same way, or not at all
+// when it has no outline.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@
 
 #include "platform/render/gl/GlUiRenderer.h"
 #include "platform/render/gl/GlWindow.h"
+#include "platform/render/gl/SpriteArt.h"
+#include "platform/ui/Sprite.h"
 #include "support/WindowDisplay.h"
 
 namespace {
@@ -32,14 +37,16 @@ struct Panel {
   glm::vec4 color;
   platform::Image::Outline outline;
   float fill = 1.0F;
+  bool pictured = false;  // drawn with a white picture rather than as a plain rectangle
 };
 
 // The panel's colour at a pixel centre, before blending: the rounded rectangle's distance field,
-// the border inside its edge, both smoothed over a pixel.
+// the border inside its edge, both smoothed over a pixel. Without an outline, its colour as it is.
 glm::vec4 ShapeAt(const Panel& panel, glm::vec2 point) {
   const glm::vec2 half = panel.rect.size() * 0.5F;
   const float radius = std::clamp(panel.outline.cornerRadius, 0.0F, std::min(half.x, half.y));
   const float border = std::max(panel.outline.borderWidth, 0.0F);
+  if (radius <= 0.0F && border <= 0.0F) return panel.color;
   const glm::vec2 q = glm::abs(point - panel.rect.center()) - half + radius;
   const float outside = glm::length(glm::max(q, 0.0F)) + std::min(std::max(q.x, q.y), 0.0F) - radius;
   const float core = border > 0.0F ? std::clamp(0.5F - outside - border, 0.0F, 1.0F) : 1.0F;
@@ -67,6 +74,8 @@ const Panel kPanels[] = {
     {"a radius past half the height", {{40.0F, 60.0F}, {280.0F, 84.0F}}, {0.3F, 0.9F, 0.3F, 1.0F}, {30.0F, 1.0F, {0.1F, 0.1F, 0.1F, 1.0F}}},
     {"see-through border only", {{60.3F, 70.3F}, {200.3F, 170.3F}}, {0.0F, 0.0F, 0.0F, 0.0F}, {8.0F, 2.0F, {1.0F, 0.2F, 0.2F, 0.7F}}},
     {"filled to 0.6", {{20.0F, 20.0F}, {300.0F, 60.0F}}, {0.2F, 0.2F, 0.9F, 0.9F}, {6.0F, 1.0F, {0.0F, 0.0F, 0.0F, 1.0F}}, 0.6F},
+    {"a picture, rounded with a border", {{20.4F, 30.6F}, {220.4F, 100.6F}}, {0.1F, 0.2F, 0.3F, 0.5F}, {12.0F, 1.5F, {0.9F, 0.8F, 0.7F, 1.0F}}, 1.0F, true},
+    {"a picture, no outline", {{40.3F, 50.6F}, {104.3F, 114.6F}}, {0.8F, 0.6F, 0.2F, 0.7F}, {}, 1.0F, true},
     {"thin, taller than wide", {{100.2F, 10.2F}, {118.2F, 230.2F}}, {0.6F, 0.6F, 0.6F, 0.7F}, {12.0F, 1.5F, {0.0F, 0.0F, 0.0F, 0.9F}}},
 };
 
@@ -76,12 +85,14 @@ TEST(WindowUiOutline, EveryPixelOfAPanelIsTheColourOfItsShape) {
   ASSERT_TRUE(testsupport::OpenTestWindow(window, kSize));
   platform::GlUiRenderer ui;
   ASSERT_TRUE(ui.Init("no-font.ttf"));
+  platform::SpriteArt::Add("TestWhite", [](float, float) { return true; });
+  const auto white = std::make_shared<const platform::Sprite>("TestWhite");
   const glm::ivec2 size = window.drawableSize();
   std::vector<std::array<std::uint8_t, 4>> pixels(static_cast<std::size_t>(size.x) * size.y);
   for (const Panel& panel : kPanels) {
     window.Clear(kFrame);
     ui.Begin(glm::vec2(size));
-    ui.Picture(panel.rect, nullptr, panel.color, panel.fill, panel.outline);
+    ui.Picture(panel.rect, panel.pictured ? white : nullptr, panel.color, panel.fill, panel.outline);
     ui.End();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     int wrong = 0;
