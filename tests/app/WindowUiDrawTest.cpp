@@ -1,5 +1,6 @@
-// The UI renderer in a real window: an opaque rectangle over the whole screen
-// hides what was drawn before it and nothing drawn after it; a see-through one
+// The UI renderer in a real window: an opaque rectangle, over the whole screen
+// or over part of it, hides what was drawn before it and nothing drawn after
+// it; what it covers only in part still shows outside it; a see-through one
 // lets what is under it show.
 
 #include <gtest/gtest.h>
@@ -69,6 +70,31 @@ TEST(WindowUiDraw, AnOpaqueRectangleOverTheWholeScreenHidesWhatCameBeforeItOnly)
   EXPECT_EQ(LitInRow(size, 30), 0) << "the text drawn before the green rectangle is hidden";
   EXPECT_EQ(PixelAt(size, 120, 120), (std::array<int, 3>{0, 0, 255})) << "the blue rectangle drawn after it";
   EXPECT_GT(LitInRow(size, 232), 10) << "the text drawn after it";
+}
+
+TEST(WindowUiDraw, AnOpaqueRectangleHidesWhatItWhollyCoversAndWhatItCoversInPartShowsOutsideIt) {
+  if (!testsupport::WindowDisplayAvailable()) GTEST_SKIP() << "no display";
+  Window w;
+  ASSERT_TRUE(w.Open());
+  w.Begin();
+  const glm::vec4 seeThroughRed{1.0F, 0.0F, 0.0F, 0.5F};
+  const platform::Image::Outline rounded{8.0F, 2.0F, {1.0F, 1.0F, 1.0F, 1.0F}};
+  w.ui.Rect({{20.0F, 20.0F}, {60.0F, 60.0F}}, seeThroughRed, rounded);          // wholly under the green
+  w.ui.Rect({{150.0F, 20.0F}, {250.0F, 60.0F}}, seeThroughRed);                 // its left half under the green
+  w.ui.Label({{20.0F, 70.0F}, {190.0F, 110.0F}}, "Hidden", 30.0F, glm::vec4(1.0F), platform::Text::Alignment::Center);
+  w.ui.Rect({{10.0F, 10.0F}, {200.0F, 120.0F}}, kGreen);
+  w.ui.Rect({{30.0F, 30.0F}, {50.0F, 50.0F}}, kBlue);                          // drawn after the green, over it
+  w.ui.End();
+
+  const glm::ivec2 size = w.window.drawableSize();
+  const std::array<int, 3> green{0, 153, 0};
+  EXPECT_EQ(PixelAt(size, 25, 25), green) << "the rounded red rectangle under the green one";
+  EXPECT_EQ(PixelAt(size, 175, 40), green) << "the part of the red rectangle under the green one";
+  EXPECT_NEAR(PixelAt(size, 225, 40)[0], 128, 2) << "the part of the red rectangle outside the green one";
+  EXPECT_EQ(PixelAt(size, 40, 40), (std::array<int, 3>{0, 0, 255})) << "the blue rectangle drawn after the green one";
+  int lit = 0;
+  for (int y = 70; y < 110; ++y) lit += LitInRow(size, y);
+  EXPECT_EQ(lit, 0) << "the text under the green rectangle";
 }
 
 TEST(WindowUiDraw, ASeeThroughRectangleOverTheWholeScreenLetsWhatIsUnderItShow) {

@@ -113,6 +113,8 @@ void main() { fragColor = Shaped(vColor * texture(picture, vUv)); }
 
 // The game's own pictures share one texture of square cells, each picture with a border of
 // its own edge pixels around it, so smooth filtering at its edge never reads a neighbour.
+constexpr std::size_t kQuadVertices = 6;  // two triangles
+
 constexpr int kArtColumns = 8;
 constexpr int kArtCell = SpriteArt::kSide + 2;
 constexpr int kArtSide = kArtColumns * kArtCell;
@@ -252,6 +254,7 @@ void GlUiRenderer::Begin(glm::vec2 screenSize) {
   screen_ = screenSize;
   runs_.clear();
   batcher_.Clear();
+  placed_.clear();
   clearColor_.reset();
 }
 
@@ -320,11 +323,15 @@ void GlUiRenderer::Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm
       shown.max.y >= screen_.y) {
     runs_.clear();
     batcher_.Clear();
+    placed_.clear();
     clearColor_ = color;
     return;
   }
+  if (pass == Pass::Opaque) HideUnder(shown);
   const std::size_t run = batcher_.Place({static_cast<int>(pass), picture}, shown);
   if (run == runs_.size()) runs_.emplace_back();
+  placed_.push_back({run, runs_[run].hidden.size(), shown});
+  runs_[run].hidden.push_back(false);
   const glm::vec2 centre = whole.center();
   const glm::vec2 half = whole.size() * 0.5F;
   const float radius = std::min({outline.cornerRadius, half.x, half.y});
@@ -338,6 +345,17 @@ void GlUiRenderer::Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm
   const Vertex c = corner(shown.max.x, shown.max.y, uvMax.x, uvMax.y);
   const Vertex d = corner(shown.min.x, shown.max.y, uvMin.x, uvMax.y);
   runs_[run].vertices.insert(runs_[run].vertices.end(), {a, b, c, a, c, d});
+}
+
+// An opaque quad paints over every pixel it covers without reading it: what was drawn
+// wholly inside it before need not be drawn at all.
+void GlUiRenderer::HideUnder(const UiRect& opaque) {
+  for (const Placed& quad : placed_) {
+    if (quad.area.min.x >= opaque.min.x && quad.area.min.y >= opaque.min.y && quad.area.max.x <= opaque.max.x &&
+        quad.area.max.y <= opaque.max.y) {
+      runs_[quad.run].hidden[quad.index] = true;
+    }
+  }
 }
 
 void GlUiRenderer::Rect(const UiRect& rect, const glm::vec4& color, const Image::Outline& outline) {
@@ -459,7 +477,16 @@ const GlShader& GlUiRenderer::ShaderFor(Pass pass) const {
 void GlUiRenderer::End() {
   ForgetUnusedSprites();
   vertices_.clear();
-  for (const Run& run : runs_) vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  std::vector<std::size_t> drawn(runs_.size());  // each run's vertices left once hidden quads are dropped
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const Run& run = runs_[i];
+    for (std::size_t quad = 0; quad < run.hidden.size(); ++quad) {
+      if (run.hidden[quad]) continue;
+      const auto first = run.vertices.begin() + static_cast<std::ptrdiff_t>(quad * kQuadVertices);
+      vertices_.insert(vertices_.end(), first, first + kQuadVertices);
+      drawn[i] += kQuadVertices;
+    }
+  }
   if (clearColor_) {
     glClearColor(clearColor_->r, clearColor_->g, clearColor_->b, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -486,6 +513,8 @@ void GlUiRenderer::End() {
   std::optional<bool> blending;
   std::size_t first = 0;
   for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const std::size_t count = drawn[i];
+    if (count == 0) continue;
     const Pass pass = static_cast<Pass>(batcher_.kind(i).shader);
     const GlShader& shader = ShaderFor(pass);
     if (blending != (pass != Pass::Opaque)) {
@@ -505,7 +534,6 @@ void GlUiRenderer::End() {
       glBindTexture(GL_TEXTURE_2D, texture);
       bound = texture;
     }
-    const std::size_t count = runs_[i].vertices.size();
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     first += count;
   }

@@ -79,6 +79,13 @@ class GlUiRenderer {
   // Quads drawn in one call: one shader, one picture texture bound.
   struct Run {
     std::vector<Vertex> vertices;
+    std::vector<bool> hidden;  // per quad: wholly under an opaque quad drawn later
+  };
+  // Where each quad of the frame went, in the order drawn.
+  struct Placed {
+    std::size_t run = 0;
+    std::size_t index = 0;  // the quad's place in its run
+    UiRect area;
   };
   struct SpriteTexture {
     std::weak_ptr<const Sprite> sprite;
@@ -98,6 +105,7 @@ class GlUiRenderer {
   void SolidQuad(const UiRect& shown, const UiRect& whole, const glm::vec4& color, const Image::Outline& outline);
   void Emit(Pass pass, const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
             Shading shading, const Image::Outline& outline, unsigned picture);
+  void HideUnder(const UiRect& opaque);
   const GlShader& ShaderFor(Pass pass) const;
   void Bordered(const UiRect& rect, float border, const glm::vec4& edge, const glm::vec4& middle);
   Picked TextureFor(const std::shared_ptr<const Sprite>& sprite);
@@ -124,6 +132,7 @@ class GlUiRenderer {
   glm::vec2 uploadedScreen_{0.0F};  // the screen size the shaders were last given
   std::vector<Vertex> vertices_;  // the frame's runs one after another, as uploaded
   std::vector<Run> runs_;
+  std::vector<Placed> placed_;
   std::optional<glm::vec4> clearColor_;  // an opaque quad over the whole screen, drawn as a clear
   UiBatcher batcher_;
   std::unordered_map<const Sprite*, SpriteTexture> spriteTextures_;  // sprites made from pixels
