@@ -14,9 +14,11 @@ void GridLayoutGroup::Arrange() {
   const glm::vec2 step = cellSize + spacing;
   int cell = 0;
   for (Transform* child : transform().children()) {
+    // Hidden first: most of a HUD's health bars are, and they need no search of their components.
     GameObject& object = child->gameObject();
+    if (!object.activeSelf()) continue;
     auto* rect = object.GetComponent<RectTransform>();
-    if (rect == nullptr || !object.activeSelf()) continue;
+    if (rect == nullptr) continue;
     const glm::vec2 at{static_cast<float>(cell % perRow), static_cast<float>(cell / perRow)};
     rect->anchorMin = rect->anchorMax = {0.0F, 1.0F};
     rect->pivot = {0.0F, 1.0F};
