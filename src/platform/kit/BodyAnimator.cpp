@@ -92,7 +92,13 @@ glm::quat BodyAnimator::Fall(float deltaTime) {
   if (clipTime_ <= 0.0F) fallStart_ = glm::inverse(now) * upright_;
   fallTime_ = clipTime_ + deltaTime;
   const float t = std::clamp(fallTime_ / kFallSeconds, 0.0F, 1.0F);
-  return glm::slerp(fallStart_, glm::quat(1.0F, 0.0F, 0.0F, 0.0F), t * t);
+  // A body that has landed asks the same every frame from then on.
+  if (t != fallDoneAt_ || fallStart_ != fallDoneFrom_) {
+    fallDoneAt_ = t;
+    fallDoneFrom_ = fallStart_;
+    fallDone_ = glm::slerp(fallStart_, glm::quat(1.0F, 0.0F, 0.0F, 0.0F), t * t);
+  }
+  return fallDone_;
 }
 
 void BodyAnimator::LateUpdate() {

@@ -62,6 +62,10 @@ class BodyAnimator : public Behaviour {
   glm::quat upright_{1.0F, 0.0F, 0.0F, 0.0F};
   glm::quat fallStart_{1.0F, 0.0F, 0.0F, 0.0F};
   float fallTime_ = 0.0F;
+  // The last turn of the fall worked out, and what it was worked out from.
+  float fallDoneAt_ = -1.0F;
+  glm::quat fallDoneFrom_{1.0F, 0.0F, 0.0F, 0.0F};
+  glm::quat fallDone_{1.0F, 0.0F, 0.0F, 0.0F};
   bool applied_ = false;
   BodyPose appliedPose_;
   glm::quat appliedFall_{1.0F, 0.0F, 0.0F, 0.0F};

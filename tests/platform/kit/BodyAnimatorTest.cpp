@@ -140,6 +140,27 @@ TEST(BodyAnimator, ADeadBodyFallsOverFromItsFeetAndItsPoseStays) {
   EXPECT_LT(glm::length(b.root->transform().position()), 1e-4F);
 }
 
+TEST(BodyAnimator, ABodyRevivedAndKilledAgainFallsAnewTheWayTheSecondShotPushes) {
+  Body b;
+  b.health.ApplyDamage(1000.0F, {0, 0, 1}, {}, nullptr, true, false);
+  b.t.Advance(2.0F);
+  EXPECT_GT(b.At(BodyPart::Head).z, 1.0F);
+
+  b.health.Revive();
+  b.Play(platform::NpcAnim::Idle);
+  b.t.Advance(1.0F);
+  EXPECT_GT(b.At(BodyPart::Head).y, 1.5F);
+
+  b.health.ApplyDamage(1000.0F, {1, 0, 0}, {}, nullptr, true, false);
+  b.t.Tick(1);
+  EXPECT_GT(b.At(BodyPart::Head).y, 1.5F) << "the second fall starts upright too";
+  b.t.Advance(2.0F);
+  const glm::vec3 head = b.At(BodyPart::Head);
+  EXPECT_LT(head.y, 0.5F);
+  EXPECT_GT(head.x, 1.0F);
+  EXPECT_LT(std::abs(head.z), 0.3F);
+}
+
 struct PoseCase {
   platform::NpcAnim anim;
   float seconds;
