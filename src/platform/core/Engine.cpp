@@ -418,7 +418,7 @@ void Engine::Free(GameObject& object) {
   // outlives the parent that lists it.
   for (std::size_t i = 0; i < subtree.size(); ++i) {
     subtree[i]->transform_.children_.clear();
-    subtree[i]->releaseRank_ = subtree.size() - i;
+    subtree[i]->releaseRank_ = static_cast<std::uint32_t>(subtree.size() - i);
   }
   std::vector<std::unique_ptr<GameObject>> released = object.scene().ReleaseMarked();
   std::sort(released.begin(), released.end(),

@@ -1,10 +1,27 @@
 #include "platform/core/GameObject.h"
 
+#include <unordered_set>
+
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
+namespace {
+
+// A game has a handful of tags and many objects carrying each: the objects
+// point at one copy of the text instead of holding their own.
+const std::string* InternedTag(std::string_view tag) {
+  static std::unordered_set<std::string> tags;
+  return &*tags.emplace(tag).first;
+}
+
+const std::string* Untagged() {
+  static const std::string* untagged = InternedTag("Untagged");
+  return untagged;
+}
+
+}  // namespace
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   Engine& engine = Engine::Current();
@@ -19,10 +36,14 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return &object;
 }
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), tag_(Untagged()) {}
 
 // Components go first: their destructors may still look at the object.
 GameObject::~GameObject() { components_.clear(); }
+
+void GameObject::SetTag(std::string_view tag) {
+  if (*tag_ != tag) tag_ = InternedTag(tag);
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

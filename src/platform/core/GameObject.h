@@ -31,9 +31,9 @@ class GameObject : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return *tag_; }
+  void SetTag(std::string_view tag);
+  bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -83,7 +83,7 @@ class GameObject : public Object {
 
   Scene* scene_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  const std::string* tag_;  // one text per tag, shared by all objects with it
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
   unsigned physicsListeners_ = 0;
@@ -91,8 +91,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  std::uint32_t releaseRank_ = 0;  // set while being freed: its turn, children first
   std::uint64_t build_ = 0;  // the build batch it was created in (0: none); it wakes at that batch's end
-  std::size_t releaseRank_ = 0;  // set while being freed: its turn, children first
 };
 
 template <typename T, typename... Args>

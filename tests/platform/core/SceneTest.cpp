@@ -211,5 +211,21 @@ TEST(Scene, InstantiatingAnUnknownPrefabLogsAndGivesNothing) {
   EXPECT_TRUE(t.engine.activeScene().objects().empty());
 }
 
+// Objects with one tag share its text; each still changes its own.
+TEST(Scene, AnObjectsTagIsItsOwnToChange) {
+  testsupport::TestEngine t;
+  GameObject& first = *GameObject::Create("First");
+  GameObject& second = *GameObject::Create("Second");
+  EXPECT_EQ(first.tag(), "Untagged");
+  first.SetTag("NPC");
+  second.SetTag(first.tag());
+  first.SetTag("Player");
+  EXPECT_TRUE(first.CompareTag("Player"));
+  EXPECT_TRUE(second.CompareTag("NPC"));
+  EXPECT_FALSE(second.CompareTag("Player"));
+  second.SetTag(std::string("Untagged"));
+  EXPECT_EQ(second.tag(), "Untagged");
+}
+
 }  // namespace
 }  // namespace platform
