@@ -588,7 +588,7 @@ struct PhysicsWorld::Impl {
     }
     // A collider that leaves ends its touches without an exit.
     if (entry->triggerTouches > 0) {
-      std::erase_if(triggerTouching, [this, &collider](const auto& touch) {
+      std::erase_if(triggerTouching, [&collider](const auto& touch) {
         if (touch.first.first != &collider && touch.first.second != &collider) return false;
         Untouched(touch.first);
         return true;
