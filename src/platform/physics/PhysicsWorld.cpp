@@ -210,6 +210,31 @@ struct DroppedPairs : btOverlappingPairCallback {
 // Room round a shape's box within which Bullet may already count a contact.
 constexpr float kContactRoom = 0.05F;
 
+// Bullet's heightfield hands every query the triangles of a ring of cells
+// round the box asked about, and tests only their heights against it; a
+// walker's query costs a convex test per triangle. Those the box does not
+// reach are left out here.
+class GroundShape : public btHeightfieldTerrainShape {
+ public:
+  using btHeightfieldTerrainShape::btHeightfieldTerrainShape;
+
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override {
+    InBox inBox(*callback, aabbMin, aabbMax);
+    btHeightfieldTerrainShape::processAllTriangles(&inBox, aabbMin, aabbMax);
+  }
+
+ private:
+  struct InBox : btTriangleCallback {
+    InBox(btTriangleCallback& inner, const btVector3& low, const btVector3& high) : inner_(inner), low_(low), high_(high) {}
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+      if (TestTriangleAgainstAabb2(triangle, low_, high_)) inner_.processTriangle(triangle, partId, triangleIndex);
+    }
+    btTriangleCallback& inner_;
+    const btVector3& low_;
+    const btVector3& high_;
+  };
+};
+
 // Bullet skips static and kinematic pairs; our kinematic bodies need them.
 class PairDispatcher : public btCollisionDispatcher {
  public:
@@ -381,8 +406,8 @@ struct PhysicsWorld::Impl {
     }
     const float minH = terrain.minHeight();
     const float maxH = std::max(terrain.maxHeight(), minH + 0.001F);
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, terrain.heights.data(), 1.0F,
-                                                             minH, maxH, 1, PHY_FLOAT, true);
+    auto shape = std::make_unique<GroundShape>(resolution, resolution, terrain.heights.data(), 1.0F, minH, maxH, 1,
+                                               PHY_FLOAT, true);
     const float cell = terrain.size / static_cast<float>(resolution - 1);
     shape->setLocalScaling(btVector3(cell, 1.0F, cell));
     offset = {terrain.size * 0.5F, (minH + maxH) * 0.5F, terrain.size * 0.5F};

@@ -906,6 +906,34 @@ TEST(TerrainCollider, TheHighestGroundOverARectangleIsWhatTheHeightsReach) {
   EXPECT_EQ(terrain.MaxHeightIn(20.0F, 20.0F, 21.0F, 21.0F), -std::numeric_limits<float>::infinity());
 }
 
+// A capsule swept across flat ground into a slope two cells on stops where
+// its lowest sphere meets the slope's face: the ground's triangles that the
+// sweep reaches are all tested, however far from where it starts.
+TEST(CharacterController, ACapsuleSweptIntoASlopeStopsWhereItsLowestSphereMeetsIt) {
+  World w;
+  platform::GameObject& ground = *platform::GameObject::Create("Ground");
+  ground.SetActive(false);
+  auto& terrain = ground.AddComponent<platform::TerrainCollider>();
+  terrain.resolution = 5;
+  terrain.size = 8.0F;  // cells of 2
+  // Flat up to x 4, then up by 3 over the next cell, then flat again.
+  for (int z = 0; z < 5; ++z) {
+    for (int x = 0; x < 5; ++x) terrain.heights.push_back(x >= 3 ? 3.0F : 0.0F);
+  }
+  ground.SetActive(true);
+  platform::GameObject& walker = *platform::GameObject::Create("Walker");
+  w.t.Tick(1);
+  const float radius = 0.4F;
+  platform::RaycastHit hit;
+  ASSERT_TRUE(w.physics.SweepCapsule({1.0F, 0.1F, 4.0F}, {6.0F, 0.0F, 0.0F}, radius, 1.8F, hit, walker,
+                                     platform::Physics::kDefaultRaycastLayers));
+  EXPECT_EQ(hit.collider, &terrain);
+  // The face rises 3 over 2 from x 4: the centre at height 0.5 is 0.4 from it at x = (13 - 0.4 sqrt 13) / 3.
+  EXPECT_NEAR(1.0F + hit.distance, (13.0F - radius * std::sqrt(13.0F)) / 3.0F, 0.02F);
+  EXPECT_NEAR(hit.normal.x, -3.0F / std::sqrt(13.0F), 0.02F);
+  EXPECT_NEAR(hit.normal.y, 2.0F / std::sqrt(13.0F), 0.02F);
+}
+
 // Under a heightfield's surface is inside it, though no triangle touches a
 // capsule that is wholly below: a walker put there (a spawn point below a
 // hill) comes up and stands on the ground.
