@@ -159,11 +159,11 @@ bool GameSession::ShutDown() {
   const bool saved = platform::PlayerPrefs::Save();
   // The file could not be opened: what the run changed ends with it.
   const bool onFile = dynamic_cast<platform::SqlitePreferenceStore*>(prefs_.get()) != nullptr;
-  if (!saved) {
-    platform::Debug::LogError("Quitting with preference changes that could not be saved (the reason is above)");
-  } else if (!onFile) {
+  if (!onFile) {
     platform::Debug::LogError("Quitting with the preference changes kept only in memory: the store could not be "
                               "opened (the reason is above)");
+  } else if (!saved) {
+    platform::Debug::LogError("Quitting with preference changes that could not be saved (the reason is above)");
   }
   platform::PlayerPrefs::Use(nullptr);
   prefs_.reset();

@@ -183,4 +183,16 @@ TEST(GameSessionPrefs, ARunOnAMemoryStoreEndsWithExitCodeOne) {
   EXPECT_TRUE(log.Contains("Quitting with the preference changes kept only in memory"));
 }
 
+// A save asked for by the script on such a store is no success: nothing reaches a file.
+TEST(GameSessionPrefs, ASaveOnAMemoryStoreFailsItsScriptLine) {
+  testsupport::TempDir dir("hunt-session-memory-save");
+  const std::filesystem::path script = dir.Write("save.hunt", "set pref int hunt.test.lost 1\nsave prefs\nquit\n");
+  const std::filesystem::path settings = dir.Write("settings.toml", "");
+  std::vector<std::string> words = {"hunt", "--headless", "--prefs", dir.path().string(), "--settings",
+                                    settings.string(), "--script", script.string(), "--log-level", "warning"};
+  const auto [exitCode, out] = RunSession(words, dir.path());
+  EXPECT_EQ(exitCode, EXIT_FAILURE);
+  EXPECT_NE(out.find("FAIL save prefs: the store could not save"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
 
 void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
 
-bool MemoryPreferenceStore::Save() { return true; }
+bool MemoryPreferenceStore::Save() { return !standsInForAFile_; }
 
 }  // namespace platform
 

@@ -237,7 +237,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
   if (error) {
     Debug::LogError(fmt::format("preferences: cannot use {} ({}); running on a memory store",
                                 file.string(), error.message()));
-    return std::make_unique<MemoryPreferenceStore>();
+    return std::make_unique<MemoryPreferenceStore>(true);
   }
 
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -257,20 +257,20 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
       Debug::LogError(fmt::format(
           "preferences: {} is corrupt ({}) and {}; running on a memory store", path.string(),
           detail, moveDetail));
-      return std::make_unique<MemoryPreferenceStore>();
+      return std::make_unique<MemoryPreferenceStore>(true);
     }
     Debug::LogError(fmt::format(
         "preferences: {} is corrupt ({}); moved it to {} and started a fresh store",
         path.string(), detail, aside.string()));
   }
-  return std::make_unique<MemoryPreferenceStore>();
+  return std::make_unique<MemoryPreferenceStore>(true);
 }
 
 // The file cannot take the run's writes, yet what it holds is the player's
 // progress: the run plays on a copy of it in memory when it can still be read.
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::MemoryStoreInPlaceOf(const fs::path& file, Options options,
                                                                              const std::string& why) {
-  auto memory = std::make_unique<MemoryPreferenceStore>();
+  auto memory = std::make_unique<MemoryPreferenceStore>(true);
   const std::size_t copied = CopyInto(*memory, file, options);
   const std::string holding = copied > 0 ? fmt::format(" holding its {} stored value(s)", copied) : std::string();
   Debug::LogError(fmt::format("preferences: cannot use {}: {}; running on a memory store{}, the file is left untouched",

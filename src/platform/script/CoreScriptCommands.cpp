@@ -152,7 +152,7 @@ bool CoreScriptCommands::SetPref(const Words& words, std::string& reason) {
 bool CoreScriptCommands::SavePrefs(const Words& words, std::string& reason) {
   if (words.size() != 2) return false;
   if (PlayerPrefs::Save()) return true;
-  reason = "the store could not save (the log says why); the changes stay pending";
+  reason = "the store could not save (the log says why); the changes stay in memory";
   return false;
 }
 

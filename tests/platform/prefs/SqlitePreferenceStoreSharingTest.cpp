@@ -187,7 +187,7 @@ TEST(SqliteStoreSharing, AFileThatCannotBeWrittenStillGivesItsValuesToTheRun) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string seen = AsAPlayer([&file] { return PlayOn(file); });
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << c.what << ": " << seen;
+    EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked not saved") << c.what << ": " << seen;
     EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << c.what << ": " << seen;
     fs::permissions(file, fs::perms::owner_all);
     EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("PlayerTotalCash"), 4200) << c.what << ": the file is untouched";
@@ -203,7 +203,7 @@ TEST(SqliteStoreSharing, AStoreOnAFullDiskStillGivesItsValuesToTheRun) {
   // A disk with no room left, as a child process meets it: no file may grow.
   const std::string seen =
       ChildProcess::Answer([&file] { return ChildProcess::LimitFileSize(0) ? PlayOn(file) : "no size limit"; });
-  EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked saved") << seen;
+  EXPECT_EQ(seen.substr(0, seen.find('\n')), "4200 Unlocked not saved") << seen;
   EXPECT_NE(seen.find("holding its 2 stored value(s)"), std::string::npos) << seen;
   EXPECT_NE(seen.find(std::string(": ") + std::strerror(EFBIG) + " ("), std::string::npos)
       << "the system's reason is named: " << seen;

@@ -426,7 +426,7 @@ TEST_F(SqliteStore, AFolderAtThePathGivesAMemoryStoreAndIsLeftAlone) {
   EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
   EXPECT_EQ(capture.Count("cannot use"), 1u);
   store->SetInt("k", 1);
-  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->Save()) << "nothing the run changes is kept, and a save says so";
   EXPECT_EQ(ReadBytes(file() / "inside.txt"), "keep me");
   EXPECT_EQ(std::distance(fs::directory_iterator(file()), fs::directory_iterator()), 1);
   EXPECT_TRUE(Strangers().empty());
