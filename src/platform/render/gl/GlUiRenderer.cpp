@@ -256,6 +256,7 @@ void GlUiRenderer::Begin(glm::vec2 screenSize) {
   batcher_.Clear();
   placed_.clear();
   clearColor_.reset();
+  labelLines_.NextFrame();
 }
 
 void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
@@ -442,18 +443,18 @@ void GlUiRenderer::ForgetUnusedSprites() {
 void GlUiRenderer::Label(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
                          Text::Alignment alignment) {
   if (!font_.loaded() || text.empty() || pixelSize <= 0.0F || color.a <= 0.0F) return;
-  const std::vector<std::string> lines = font_.Wrap(text, pixelSize, rect.size().x);
+  const std::vector<LabelLines::Line>& lines = labelLines_.For(font_, text, pixelSize, rect.size().x);
   const float lineHeight = font_.LineHeight(pixelSize);
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   float top = rect.min.y + (rect.size().y - blockHeight) * 0.5F;
-  for (const std::string& line : lines) {
-    const float width = font_.Width(line, pixelSize);
+  for (const LabelLines::Line& line : lines) {
+    const float width = line.width;
     float x = rect.min.x;
     if (alignment == Text::Alignment::Center) x += (rect.size().x - width) * 0.5F;
     if (alignment == Text::Alignment::Right) x += rect.size().x - width;
     glm::vec2 pen{std::round(x), std::round(top + font_.Ascent(pixelSize))};
     FontAtlas::Quad quad{};
-    for (char32_t c : FontAtlas::Decode(line)) {
+    for (char32_t c : FontAtlas::Decode(line.text)) {
       if (!font_.Glyph(c, pixelSize, pen, quad)) continue;
       const UiRect glyph{quad.min, quad.max};
       Quad(glyph, glyph, quad.uvMin, quad.uvMax, color, Shading::Text, {});

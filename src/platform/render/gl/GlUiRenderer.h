@@ -22,6 +22,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/gl/FontAtlas.h"
+#include "platform/render/gl/LabelLines.h"
 #include "platform/render/UiBatcher.h"
 #include "platform/render/gl/GlShader.h"
 #include "platform/ui/Image.h"
@@ -117,6 +118,7 @@ class GlUiRenderer {
                    const Button* hovered);
 
   FontAtlas font_;
+  LabelLines labelLines_;
   GlShader flatShader_;
   GlShader shapedShader_;
   GlShader textShader_;

@@ -5,20 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/LogCapture.h"
+#include "support/UiFont.h"
 
 namespace {
 
 using platform::FontAtlas;
 
-// One bake shared by the tests: the font does not change between them.
-const FontAtlas& Font() {
-  static const FontAtlas font = [] {
-    FontAtlas baked;
-    baked.Load(std::filesystem::path(HUNT_TEST_DATA_DIR) / FontAtlas::kFontFile);
-    return baked;
-  }();
-  return font;
-}
+const FontAtlas& Font() { return testsupport::UiFont(); }
 
 TEST(FontAtlas, BakesTheSystemFontIntoItsAtlas) {
   ASSERT_TRUE(Font().loaded());
