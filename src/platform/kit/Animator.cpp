@@ -3,6 +3,7 @@
 namespace platform {
 
 void Animator::SetInteger(std::string_view name, int value) {
+  ++revision_;
   auto found = integers_.find(name);
   if (found != integers_.end()) {
     found->second = value;

@@ -58,6 +58,10 @@ float BodyAnimator::blendWeight() const { return blendTime > 0.0F ? std::min(1.0
 
 void BodyAnimator::OnEnable() {
   animator_ = GetComponent<Animator>();
+  if (animator_ != nullptr) {
+    animatorSeen_ = animator_->revision();
+    animState_ = animator_->GetInteger("AnimState");
+  }
   health_ = GetComponent<CharacterHealth>();
   lastHitPoints_ = health_ != nullptr ? health_->hitPoints : 0.0F;
   upright_ = transform().rotation();
@@ -71,7 +75,12 @@ void BodyAnimator::Switch(BodyClip clip) {
 }
 
 BodyClip BodyAnimator::Wanted(float deltaTime) {
-  const BodyClip state = animator_ != nullptr ? ClipFor(animator_->GetInteger("AnimState")) : BodyClip::Idle;
+  // The state is read again only once some parameter was set: the body asks every frame.
+  if (animator_ != nullptr && animator_->revision() != animatorSeen_) {
+    animatorSeen_ = animator_->revision();
+    animState_ = animator_->GetInteger("AnimState");
+  }
+  const BodyClip state = animator_ != nullptr ? ClipFor(animState_) : BodyClip::Idle;
   if (health_ != nullptr) {
     // A blow that does not kill makes it flinch, then it goes on with what it was doing.
     if (health_->hitPoints < lastHitPoints_ && !health_->dead()) flinchLeft_ = kFlinchSeconds;

@@ -6,6 +6,7 @@
 // hips; a death tips the body over from the feet, and the pose it ends in stays.
 
 #include <array>
+#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -51,6 +52,8 @@ class BodyAnimator : public Behaviour {
 
   std::array<Part, kBodyPartCount> parts_{};
   Animator* animator_ = nullptr;
+  std::uint32_t animatorSeen_ = 0;  // the animator's revision when its state was read
+  int animState_ = 0;
   CharacterHealth* health_ = nullptr;
   BodyClip clip_ = BodyClip::Idle;
   float clipTime_ = 0.0F;

@@ -140,6 +140,24 @@ TEST(BodyAnimator, ADeadBodyFallsOverFromItsFeetAndItsPoseStays) {
   EXPECT_LT(glm::length(b.root->transform().position()), 1e-4F);
 }
 
+TEST(BodyAnimator, PlaysTheLastStateSetWhateverElseTheAnimatorWasToldMeanwhile) {
+  Body b;
+  b.Play(platform::NpcAnim::Run);
+  b.animator.SetInteger("Speed", 3);
+  b.t.Tick(1);
+  EXPECT_EQ(b.body.clip(), BodyClip::Run);
+  b.t.Tick(30);
+  b.Play(platform::NpcAnim::Walk);
+  b.Play(platform::NpcAnim::Attack);
+  b.t.Tick(1);
+  EXPECT_EQ(b.body.clip(), BodyClip::Attack);
+  b.animator.SetInteger("Speed", 4);
+  b.Play(platform::NpcAnim::Attack);
+  b.t.Tick(1);
+  EXPECT_EQ(b.body.clip(), BodyClip::Attack);
+  EXPECT_GT(b.body.clipTime(), 0.02F) << "setting the same state again does not restart the clip";
+}
+
 TEST(BodyAnimator, ABodyRevivedAndKilledAgainFallsAnewTheWayTheSecondShotPushes) {
   Body b;
   b.health.ApplyDamage(1000.0F, {0, 0, 1}, {}, nullptr, true, false);
