@@ -326,6 +326,15 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Connect(std::string& detail) {
+  // SQLite opens no path longer than its limit less its longest suffix
+  // ("-journal"); past it, it would say only that the file cannot be opened.
+  const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  const std::size_t longest = vfs != nullptr ? static_cast<std::size_t>(vfs->mxPathname) - std::strlen("-journal") : 0;
+  if (longest > 0 && file_.string().size() > longest) {
+    detail = fmt::format("its path is {} bytes long, and the store opens paths of up to {} bytes", file_.string().size(),
+                         longest);
+    return OpenProblem::Unusable;
+  }
   std::error_code error;
   if (Exists(file_) && !fs::is_regular_file(file_, error)) {
     detail = NotAFile(file_);

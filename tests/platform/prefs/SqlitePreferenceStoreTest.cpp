@@ -459,6 +459,19 @@ TEST_F(SqliteStore, WhatStandsWhereTheFileShouldBeIsNamed) {
   }
 }
 
+// A deep home folder can give a path longer than SQLite opens; the log says
+// so rather than that the file cannot be opened.
+TEST_F(SqliteStore, APathTooLongToOpenIsNamedAsSuch) {
+  const fs::path deep = folder_.path() / std::string(200, 'd') / std::string(200, 'd') / std::string(150, 'd');
+  LogCapture capture;
+  auto store = SqlitePreferenceStore::Open(deep / "prefs.sqlite3");
+  EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+  EXPECT_TRUE(capture.Contains("its path is " + std::to_string((deep / "prefs.sqlite3").string().size()) +
+                               " bytes long, and the store opens paths of up to "))
+      << capture.Texts().front();
+  EXPECT_FALSE(fs::exists(deep)) << "no folder is made for a file that cannot be opened";
+}
+
 TEST_F(SqliteStore, AFileWhereAFolderShouldBeGivesAMemoryStoreAndIsLeftAlone) {
   const fs::path blocker = folder_.path() / "blocker";
   WriteBytes(blocker, "not a folder");
