@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t kFirstListCapacity = 3;
+
 // A game has a handful of tags and many objects carrying each: the objects
 // point at one copy of the text instead of holding their own.
 const std::string* InternedTag(std::string_view tag) {
@@ -28,7 +30,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   Scene& scene = parent != nullptr ? parent->scene() : engine.activeScene();
   GameObject& object = scene.Adopt(std::make_unique<GameObject>(scene, std::move(name)));
   if (parent != nullptr) {
-    parent->transform_.children_.push_back(&object.transform_);
+    parent->transform_.AddChild(object.transform_);
     object.transform_.parent_ = &parent->transform_;
     object.activeInHierarchy_ = parent->activeInHierarchy_;
   }
@@ -57,6 +59,8 @@ void GameObject::SetActive(bool active) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& attached = *component;
+  // The heap's smallest block holds three: most objects have one to three components.
+  if (components_.capacity() == 0) components_.reserve(kFirstListCapacity);
   components_.push_back(std::move(component));
   physicsListeners_ |= attached.physicsListeners_;
   if (destroyPending_) {

@@ -12,6 +12,9 @@
 namespace platform {
 namespace {
 
+// The heap's smallest block holds three: the first child takes it whole.
+constexpr std::size_t kFirstChildCapacity = 3;
+
 void MoveSubtreeToScene(GameObject& root, Scene& target, std::vector<GameObject*>& moved) {
   moved.push_back(&root);
   for (Transform* child : root.transform().children()) MoveSubtreeToScene(child->gameObject(), target, moved);
@@ -100,6 +103,11 @@ void Transform::DetachFromParent() {
   MarkMoved();
 }
 
+void Transform::AddChild(Transform& child) {
+  if (children_.capacity() == 0) children_.reserve(kFirstChildCapacity);
+  children_.push_back(&child);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent != nullptr && parent->IsChildOf(*this)) {
@@ -111,7 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::quat worldRotation = rotation();
   DetachFromParent();
   if (parent != nullptr) {
-    parent->children_.push_back(this);
+    parent->AddChild(*this);
     parent_ = parent;
     MarkMoved();
     Scene& target = parent->gameObject().scene();

@@ -79,6 +79,7 @@ class Transform {
   friend class Engine;
   friend class GameObject;
   void DetachFromParent();
+  void AddChild(Transform& child);
   // Forgets the world values here and below. A transform whose values are
   // forgotten has forgotten children too, so the walk stops there.
   void MarkMoved() {
