@@ -459,27 +459,38 @@ struct PhysicsWorld::Impl {
     return settings;
   }
 
-  void RefreshShapes() {
+  // True when the collider's shape settings or its body's kind changed since
+  // it was built: it must be built again. Regroups it when its body changed group.
+  bool ShapeChanged(ColliderEntry& entry) {
+    // A body switched between kinematic and dynamic after it was enabled counts as a change too.
+    const bool wantsDynamic = entry.body != nullptr && !entry.body->isKinematic &&
+                              &entry.body->gameObject() == &entry.collider->gameObject();
+    if (entry.built != ShapeSettings(*entry.collider) || wantsDynamic != entry.dynamic) return true;
+    // Without a body its group follows from the settings just compared.
+    if (entry.body == nullptr) return false;
+    int group = 0;
+    int mask = 0;
+    GroupOf(entry, group, mask);
+    if (group != entry.group || mask != entry.mask) Regroup(entry, group, mask);
+    return false;
+  }
+
+  // Before a step or a query: in one walk over the colliders, those whose
+  // shape changed are built again and the others moved to their objects.
+  void Refresh() {
     shapesPending = false;
     std::vector<Collider*> changed;
     for (auto& entry : entries) {
-      // A body switched between kinematic and dynamic after it was enabled counts as a change too.
-      const bool wantsDynamic = entry->body != nullptr && !entry->body->isKinematic &&
-                                &entry->body->gameObject() == &entry->collider->gameObject();
-      if (entry->built != ShapeSettings(*entry->collider) || wantsDynamic != entry->dynamic) {
+      if (ShapeChanged(*entry)) {
         changed.push_back(entry->collider);
-        continue;
+      } else {
+        Sync(*entry);
       }
-      // Without a body its group follows from the settings just compared.
-      if (entry->body == nullptr) continue;
-      int group = 0;
-      int mask = 0;
-      GroupOf(*entry, group, mask);
-      if (group != entry->group || mask != entry->mask) Regroup(*entry, group, mask);
     }
     for (Collider* collider : changed) {
       Remove(*collider);
       Add(*collider);
+      if (auto* entry = static_cast<ColliderEntry*>(collider->worldHandle)) Sync(*entry);
     }
   }
 
@@ -668,19 +679,22 @@ struct PhysicsWorld::Impl {
   }
 
   void SyncTransforms() {
-    for (auto& entry : entries) {
-      if (entry->dynamic) continue;
-      const bool first = !entry->synced;
-      if (!entry->NewRevision()) continue;
-      // A transform set again to where it was has not moved it.
-      const btTransform pose = PoseOf(*entry);
-      if (!first && pose == entry->object->getWorldTransform()) continue;
-      if (IsSolidProp(*entry)) ++solidRevision;
-      entry->object->setWorldTransform(pose);
-      entry->movedBefore = dispatcher.contactTests;
-      entry->MeasureBounds();
-      UpdateBounds(*entry);
-    }
+    for (auto& entry : entries) Sync(*entry);
+  }
+
+  // Moves a collider that Bullet does not move to its object's transform.
+  void Sync(ColliderEntry& entry) {
+    if (entry.dynamic) return;
+    const bool first = !entry.synced;
+    if (!entry.NewRevision()) return;
+    // A transform set again to where it was has not moved it.
+    const btTransform pose = PoseOf(entry);
+    if (!first && pose == entry.object->getWorldTransform()) return;
+    if (IsSolidProp(entry)) ++solidRevision;
+    entry.object->setWorldTransform(pose);
+    entry.movedBefore = dispatcher.contactTests;
+    entry.MeasureBounds();
+    UpdateBounds(entry);
   }
 
   // A body's collider (an animated hit box, a walker) keeps a box in the
@@ -983,8 +997,7 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
 
 void PhysicsWorld::FixedStep(float seconds) {
-  impl_->RefreshShapes();
-  impl_->SyncTransforms();
+  impl_->Refresh();
   impl_->RememberVelocities();
   impl_->world.stepSimulation(seconds, 0, seconds);
   ++impl_->dispatcher.contactTests;
@@ -998,8 +1011,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   if (length < 1e-6F || !(maxDistance > 0.0F)) return false;
   const glm::vec3 dir = direction / length;
   if (impl_->shapesPending) {
-    impl_->RefreshShapes();
-    impl_->SyncTransforms();
+    impl_->Refresh();
   }
   // Long rays lose float precision at the hit; nothing in a scene is this far.
   const float reach = std::min(maxDistance, kMaxRayLength);
@@ -1199,8 +1211,7 @@ struct OtherThanGround : btDbvt::ICollide {
 
 bool PhysicsWorld::OnlyGroundIn(const glm::vec3& low, const glm::vec3& high) {
   if (impl_->shapesPending) {
-    impl_->RefreshShapes();
-    impl_->SyncTransforms();
+    impl_->Refresh();
   }
   // With two terrains the order they are tried in could matter; the full sweep settles that.
   if (impl_->terrains.size() > 1) return false;
@@ -1217,8 +1228,7 @@ bool PhysicsWorld::SweepCapsule(const glm::vec3& feet, const glm::vec3& motion, 
   const float length = glm::length(motion);
   if (length < 1e-6F || !(radius > 0.0F)) return false;
   if (impl_->shapesPending) {
-    impl_->RefreshShapes();
-    impl_->SyncTransforms();
+    impl_->Refresh();
   }
   struct Closest : btCollisionWorld::ClosestConvexResultCallback {
     WalkerFilter filter;
@@ -1291,8 +1301,7 @@ glm::vec3 PhysicsWorld::Depenetrate(const glm::vec3& feet, float radius, float h
                                     unsigned layerMask, bool bodiesBlock) {
   if (!(radius > 0.0F)) return feet;
   if (impl_->shapesPending) {
-    impl_->RefreshShapes();
-    impl_->SyncTransforms();
+    impl_->Refresh();
   }
   struct Deepest : btCollisionWorld::ContactResultCallback {
     WalkerFilter filter;
