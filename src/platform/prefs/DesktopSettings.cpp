@@ -6,6 +6,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/UiLayout.h"
 
 namespace platform {
 namespace {
@@ -31,6 +32,11 @@ float Fraction(const char* name, int fallbackPercent, int lowPercent, int highPe
   return static_cast<float>(Ranged(name, fallbackPercent, lowPercent, highPercent)) / 100.0F;
 }
 
+// A size stored by an older build, whose windows could be smaller, opens at the smallest window.
+int WindowSide(const char* name, int fallback, int smallest, int largest) {
+  return std::max(Ranged(name, fallback, 1, largest), smallest);
+}
+
 int Percent(float value) { return static_cast<int>(std::lround(value * 100.0F)); }
 
 void Store(const char* name, int value) {
@@ -44,8 +50,9 @@ std::string DesktopSettings::Key(const char* name) { return AppIdentity::Current
 
 DesktopSettings DesktopSettings::Load() {
   DesktopSettings settings;
-  settings.windowWidth = Ranged(kWindowWidth, settings.windowWidth, kWindowMinWidth, kWindowMaxWidth);
-  settings.windowHeight = Ranged(kWindowHeight, settings.windowHeight, kWindowMinHeight, kWindowMaxHeight);
+  settings.windowWidth = WindowSide(kWindowWidth, settings.windowWidth, UiLayout::kSmallestWindowWidth, kWindowMaxWidth);
+  settings.windowHeight =
+      WindowSide(kWindowHeight, settings.windowHeight, UiLayout::kSmallestWindowHeight, kWindowMaxHeight);
   settings.fullscreen = Switch(kFullscreen, false);
   settings.sensitivity = Fraction(kSensitivity, 100, kSensitivityMinPercent, kSensitivityMaxPercent);
   settings.invertY = Switch(kInvertY, false);
@@ -72,8 +79,8 @@ void DesktopSettings::Save() const {
 }
 
 void DesktopSettings::StoreWindowSize(int width, int height) {
-  Store(kWindowWidth, std::clamp(width, kWindowMinWidth, kWindowMaxWidth));
-  Store(kWindowHeight, std::clamp(height, kWindowMinHeight, kWindowMaxHeight));
+  Store(kWindowWidth, std::clamp(width, UiLayout::kSmallestWindowWidth, kWindowMaxWidth));
+  Store(kWindowHeight, std::clamp(height, UiLayout::kSmallestWindowHeight, kWindowMaxHeight));
 }
 
 void DesktopSettings::StoreFullscreen(bool on) { Store(kFullscreen, on ? 1 : 0); }

@@ -28,10 +28,9 @@ struct DesktopSettings {
   static constexpr const char* kRenderScale = "render_scale_percent";
   static constexpr const char* kShowFps = "show_fps";
 
-  // The window sizes a start opens; a resize past them stores the nearest.
-  static constexpr int kWindowMinWidth = 640;
+  // The largest window a start opens; a resize past it stores the nearest. The smallest is the
+  // smallest window the UI is laid out for (UiLayout); a stored size under it opens at it.
   static constexpr int kWindowMaxWidth = 7680;
-  static constexpr int kWindowMinHeight = 360;
   static constexpr int kWindowMaxHeight = 4320;
 
   // The stored percentages' ranges.

@@ -66,12 +66,12 @@ TEST_P(DesktopSettingsRange, ReadsValuesInRangeAndTheDefaultOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKeyAtItsEnds, DesktopSettingsRange,
-    ::testing::Values(RangeCase{"hunt.settings.window_width", 640, true},
-                      RangeCase{"hunt.settings.window_width", 639, false},
+    ::testing::Values(RangeCase{"hunt.settings.window_width", 720, true},
+                      RangeCase{"hunt.settings.window_width", 0, false},
                       RangeCase{"hunt.settings.window_width", 7680, true},
                       RangeCase{"hunt.settings.window_width", 7681, false},
-                      RangeCase{"hunt.settings.window_height", 360, true},
-                      RangeCase{"hunt.settings.window_height", 359, false},
+                      RangeCase{"hunt.settings.window_height", 405, true},
+                      RangeCase{"hunt.settings.window_height", 0, false},
                       RangeCase{"hunt.settings.window_height", 4321, false},
                       RangeCase{"hunt.settings.fullscreen", 1, true},
                       RangeCase{"hunt.settings.fullscreen", 2, false},
@@ -165,7 +165,7 @@ TEST_F(DesktopSettingsTest, AWindowSizeOutsideWhatAStartOpensIsStoredAsTheNeares
     int width, height;
     int storedWidth, storedHeight;
   };
-  for (const Case& c : {Case{64, 64, 640, 360}, Case{8192, 8192, 7680, 4320}, Case{100000, 200, 7680, 360},
+  for (const Case& c : {Case{64, 64, 720, 405}, Case{8192, 8192, 7680, 4320}, Case{100000, 200, 7680, 405},
                         Case{960, 540, 960, 540}}) {
     DesktopSettings::StoreWindowSize(c.width, c.height);
     LogCapture log;
@@ -173,6 +173,24 @@ TEST_F(DesktopSettingsTest, AWindowSizeOutsideWhatAStartOpensIsStoredAsTheNeares
     EXPECT_EQ(loaded.windowWidth, c.storedWidth) << c.width << "x" << c.height;
     EXPECT_EQ(loaded.windowHeight, c.storedHeight) << c.width << "x" << c.height;
     EXPECT_TRUE(log.Lines().empty()) << c.width << "x" << c.height << ": " << log.Texts().front();
+  }
+}
+
+// Older builds let the window shrink to 640x360; such a store opens the smallest window there is now.
+TEST_F(DesktopSettingsTest, AWindowStoredSmallerThanTheSmallestOpensAtTheSmallest) {
+  struct Case {
+    int width, height;
+    int openedWidth, openedHeight;
+  };
+  for (const Case& c : {Case{640, 360, 720, 405}, Case{1, 1, 720, 405}, Case{719, 1080, 720, 1080},
+                        Case{1920, 404, 1920, 405}}) {
+    store.SetInt("hunt.settings.window_width", c.width);
+    store.SetInt("hunt.settings.window_height", c.height);
+    LogCapture log;
+    const DesktopSettings loaded = DesktopSettings::Load();
+    EXPECT_EQ(loaded.windowWidth, c.openedWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(loaded.windowHeight, c.openedHeight) << c.width << "x" << c.height;
+    EXPECT_TRUE(log.Lines().empty()) << c.width << "x" << c.height;
   }
 }
 
