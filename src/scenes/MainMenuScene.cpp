@@ -21,19 +21,20 @@
 #include "scenes/LoadingPanel.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/UiBuilder.h"
+#include "shell/EnablerScript.h"
 #include "shell/Game_UIManager.h"
 #include "shell/LoadingGame_Manager.h"
 #include "shell/Loading.h"
 #include "shell/Menu_Managerss.h"
 #include "shell/RateUsOccasion.h"
 #include "shell/SimpleFade.h"
-#include "shell/SimpleMove.h"
+#include "shell/SimpleScale.h"
 #include "shell/SoundToggle.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kTitleDrop = 200.0F;
+constexpr float kTitleGrowFrom = 0.6F;
 constexpr float kMotionSeconds = 0.4F;
 
 using UiRef = platform::Ref<game::Game_UIManager>;
@@ -96,13 +97,18 @@ platform::GameObject& BuildMainMenuPanel(platform::GameObject& canvas, UiRef ui,
   platform::GameObject& panel =
       UiBuilder::Panel(canvas, "MainMenu", UiBuilder::Fill(), UiTheme::Role::Backdrop).gameObject();
   MenuRef menuRef(&menu);
-  // The title drops in from above and the play button fades in each time the menu shows.
-  auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.74F}, {0, kTitleDrop}, {900, 100}),
+  // The title grows in where it stays and the play button fades in each time the menu shows. A
+  // title dropping from above would start under the banner on some windows and off the top on others.
+  auto& title = UiBuilder::Label(panel, "Title", UiBuilder::At({0.5F, 0.74F}, {0, 0}, {900, 100}),
                                  platform::Application::Setting("app.name", "Monster Hunt"), 64);
-  auto& slide = title.gameObject().AddComponent<game::SimpleMove>();
-  slide.finalPosition = glm::vec3(0.0F);
-  slide.time = kMotionSeconds;
-  slide.easeType = static_cast<int>(platform::Ease::easeOutBack);
+  platform::Ref<platform::GameObject> titleRef(&title.gameObject());
+  title.gameObject().AddComponent<game::EnablerScript>().onEnable = {[titleRef] {
+    if (titleRef) titleRef->transform().SetLocalScale(glm::vec3(kTitleGrowFrom));
+  }};
+  auto& grow = title.gameObject().AddComponent<game::SimpleScale>();
+  grow.finalSize = glm::vec3(1.0F);
+  grow.time = kMotionSeconds;
+  grow.easeType = static_cast<int>(platform::Ease::easeOutQuad);
   auto& play = UiBuilder::Button(panel, "PlayButton", UiBuilder::At({0.5F, 0.55F}, {0, 0}, {360, 90}), "Play",
                                  On(ui, &game::Game_UIManager::OnClickPlay));
   auto& fade = play.gameObject().AddComponent<game::SimpleFade>();

@@ -253,6 +253,25 @@ TEST_P(ScreenLayout, NothingCoversAControlAndEveryTextFitsAndReadsOnEveryWindow)
   }
 }
 
+// The menu's title and buttons come in with some motion each time it shows: from the first frame
+// on, nothing is covered by the banner or another control, whatever the window.
+using MenuShowing = ScreenLayout;
+
+TEST_F(MenuShowing, NothingIsCoveredWhileTheMenuComesIn) {
+  ASSERT_TRUE(testsupport::LayoutAudit::Font().loaded());
+  t.OpenGameScene(1);
+  const ScreenCase menu{"MainMenu", 1, Banners::Top, Play::No, [](const Screen&) {}};
+  constexpr int kFramesApart = 6;
+  for (int frame = 0; frame <= 60; frame += kFramesApart) {
+    for (const glm::vec2 window : kWindows) {
+      SCOPED_TRACE("frame " + std::to_string(frame) + " at " + std::to_string(static_cast<int>(window.x)) + "x" +
+                   std::to_string(static_cast<int>(window.y)));
+      for (const std::string& fault : LayoutAudit(window).Faults(Overlays(menu, window))) ADD_FAILURE() << fault;
+    }
+    t.Tick(kFramesApart);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout, ::testing::ValuesIn(kScreens),
                          [](const auto& row) { return std::string(row.param.name); });
 
