@@ -20,6 +20,7 @@
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/WaveReadout.h"
 #include "scenes/WinDialogButtons.h"
 #include "shell/Loading.h"
 #include "shell/SettingsPanel.h"
@@ -153,6 +154,9 @@ void BuildReadouts(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& bar = UiBuilder::Panel(canvas, "HUD", UiBuilder::Fill(), {0, 0, 0, 0}).gameObject();
   // The top row sits under the small banner the menu leaves showing at the top of the screen.
   hud.hudWaveText = &Readout(bar, "Wave", {0.08F, kTopRow}, "Wave");
+  auto& wave = bar.AddComponent<WaveReadout>();
+  wave.hud = &hud;
+  wave.plate = bar.Find("Wave");
   hud.hudEnemyText = &Readout(bar, "Enemies", {0.24F, kTopRow}, "Monsters");
   hud.hudHeadshotText = &Readout(bar, "Headshots", {0.40F, kTopRow}, "Headshots");
   hud.hudTimeText = &Readout(bar, "Time", {0.56F, kTopRow}, "Time");
