@@ -1,10 +1,43 @@
 #include "platform/net/WebRequest.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <string>
 #include <thread>
 
 namespace {
+
+// A local server that takes connections and never answers: a request to it
+// stays open until aborted, whatever the machine's network.
+class SilentServer {
+ public:
+  SilentServer() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 4) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ADD_FAILURE() << "could not open a local listening socket";
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentServer() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+  [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/never"; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
 
 struct EncodeCase {
   const char* raw;
@@ -36,7 +69,8 @@ TEST(WebRequest, AddressesOtherThanWebOnesEndAtOnceWithAnError) {
 }
 
 TEST(WebRequest, AbortEndsARequestWithAnError) {
-  auto request = platform::WebRequest::Get("http://192.0.2.1:9/never");
+  const SilentServer server;
+  auto request = platform::WebRequest::Get(server.url());
   request->Abort();
   EXPECT_TRUE(request->isDone());
   EXPECT_EQ(request->error(), "Request aborted");
@@ -53,7 +87,8 @@ TEST(WebRequestThreads, ASetUpOnOtherThreadsLeavesRequestsWorking) {
   }
   ASSERT_TRUE(request->isDone());
   EXPECT_FALSE(request->error().empty()) << "the address is still checked";
-  auto aborted = platform::WebRequest::Get("http://192.0.2.1:9/never");
+  const SilentServer server;
+  auto aborted = platform::WebRequest::Get(server.url());
   EXPECT_FALSE(aborted->isDone()) << "a web address starts its transfer";
   aborted->Abort();
 }
