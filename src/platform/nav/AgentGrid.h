@@ -38,11 +38,14 @@ class AgentGrid {
     const float range = reach + kSlack;
     const std::int64_t lowZ = Cell(at.z - range);
     const std::int64_t highZ = Cell(at.z + range);
+    // One column of cells is one run of keys, each column's after the one
+    // before: each search starts where the last column's run ended.
+    auto it = entries_.begin();
     for (std::int64_t x = Cell(at.x - range); x <= Cell(at.x + range); ++x) {
-      // One column of cells is one run of keys.
-      auto it = std::lower_bound(entries_.begin(), entries_.end(), KeyOf(x, lowZ),
-                                 [](const Entry& entry, std::int64_t key) { return entry.key < key; });
-      for (; it != entries_.end() && it->key <= KeyOf(x, highZ); ++it) visit(it->agent);
+      it = std::lower_bound(it, entries_.end(), KeyOf(x, lowZ),
+                            [](const Entry& entry, std::int64_t key) { return entry.key < key; });
+      const std::int64_t last = KeyOf(x, highZ);
+      for (; it != entries_.end() && it->key <= last; ++it) visit(it->agent);
     }
   }
 
