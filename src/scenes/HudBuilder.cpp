@@ -15,13 +15,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/DialogButtonRow.h"
 #include "scenes/GameSounds.h"
 #include "scenes/IconArt.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/WaveReadout.h"
-#include "scenes/WinDialogButtons.h"
 #include "shell/Loading.h"
 #include "shell/SettingsPanel.h"
 
@@ -122,8 +122,19 @@ void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
                                           "Continue", [press] {
                                             if (press) press->Press();
                                           }).gameObject();
-  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, 0.22F}, {-150, 0}, {260, 80}), "Replay", hud, {&Hud::OnCLickReplay});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, 0.22F}, {150, 0}, {260, 80}), "Home", hud, {&Hud::OnCLickHome});
+  constexpr float kRowUnderContinue = 0.22F;
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, kRowUnderContinue}, {-150, 0}, {260, 80}), "Replay", hud,
+       {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, kRowUnderContinue}, {150, 0}, {260, 80}), "Home", hud,
+       {&Hud::OnCLickHome});
+  auto& buttons = dialog.AddComponent<DialogButtonRow>();
+  buttons.above = hud.continueButton;
+  for (const char* name : {"ReplayButton", "HomeButton"}) {
+    buttons.row.emplace_back(dialog.Find(name)->GetComponent<platform::RectTransform>());
+  }
+  buttons.rowUnderAbove = kRowUnderContinue;
+  // The middle of the room under the message: its line ends 40 px under 0.7 of the dialog's 560.
+  buttons.rowAlone = 0.314F;
   SoundOnShow(dialog, GameSounds::kLevelLost);
   hud.gameOverDialog = &dialog;
 }
@@ -138,12 +149,12 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
   constexpr float kRowUnderNext = 0.12F;
   Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, kRowUnderNext}, {-150, 0}, {260, 70}), "Replay", hud, {&Hud::OnCLickReplay});
   Bind(dialog, "HomeButton", UiBuilder::At({0.5F, kRowUnderNext}, {150, 0}, {260, 70}), "Home", hud, {&Hud::OnCLickHome});
-  auto& buttons = dialog.AddComponent<WinDialogButtons>();
-  buttons.next = hud.nextLevelButton;
+  auto& buttons = dialog.AddComponent<DialogButtonRow>();
+  buttons.above = hud.nextLevelButton;
   for (const char* name : {"ReplayButton", "HomeButton"}) {
     buttons.row.emplace_back(dialog.Find(name)->GetComponent<platform::RectTransform>());
   }
-  buttons.rowUnderNext = kRowUnderNext;
+  buttons.rowUnderAbove = kRowUnderNext;
   // The middle of the room under the results: the time's row ends 25 px under 0.48 of the dialog's 560.
   buttons.rowAlone = 0.22F;
   SoundOnShow(dialog, GameSounds::kLevelWon);

@@ -190,6 +190,28 @@ TEST(GameScene, TheLastLevelsWinDialogHasNoHoleWhereNextLevelWas) {
   EXPECT_NEAR(last.aboveButtons, last.belowButtons, 4.0F);
 }
 
+// A loss with nothing left to kill offers no Continue: Replay and Home move up into the middle of the
+// room under the message instead of leaving a hole where Continue was.
+TEST(GameScene, ALossWithoutContinueHasNoHoleWhereContinueWas) {
+  GameScene scene(0);
+  scene.t.engine.FindPath("Canvas/StartDialog/StartButton")->GetComponent<platform::Button>()->Click();
+  scene.t.Tick();
+  game::GamePenals_controler::Instence()->GameOver("Take 1 Enemy With Headshot", false);
+  scene.t.Tick();
+  const auto elements = platform::UiLayout({1280, 720}).Collect();
+  const auto rect = [&](const char* path) {
+    const platform::GameObject* object = scene.t.engine.FindPath(path);
+    const auto found = std::find_if(elements.begin(), elements.end(), [object](const auto& e) { return e.object == object; });
+    return found == elements.end() ? platform::UiRect{} : found->rect;
+  };
+  ASSERT_FALSE(scene.t.engine.FindPath("Canvas/GameOverDialog/ContinueButton")->activeInHierarchy());
+  const platform::UiRect box = rect("Canvas/GameOverDialog/Box");
+  const platform::UiRect message = rect("Canvas/GameOverDialog/Message");
+  const platform::UiRect replay = rect("Canvas/GameOverDialog/ReplayButton");
+  EXPECT_EQ(rect("Canvas/GameOverDialog/HomeButton").min.y, replay.min.y);
+  EXPECT_NEAR(replay.min.y - message.max.y, box.max.y - replay.max.y, 4.0F);
+}
+
 // Running at the hills round the map, over them and on: the player stops at the map's rim, on its ground.
 TEST(GameScene, ThePlayerCannotRunOffTheMap) {
   GameScene scene(0);

@@ -1,9 +1,9 @@
-#include "scenes/WinDialogButtons.h"
+#include "scenes/DialogButtonRow.h"
 
 namespace scenes {
 
-void WinDialogButtons::OnEnable() {
-  const float height = next && next->activeSelf() ? rowUnderNext : rowAlone;
+void DialogButtonRow::OnEnable() {
+  const float height = above && above->activeSelf() ? rowUnderAbove : rowAlone;
   for (const auto& button : row) {
     if (!button) continue;
     button->anchorMin.y = height;
