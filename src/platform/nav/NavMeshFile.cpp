@@ -59,12 +59,16 @@ std::string Reason() { return std::error_code(errno, std::generic_category()).me
 // opened once and measured through what was opened, since another copy of the
 // game may move a new file into its place at any moment; opening does not wait
 // for a pipe's writer.
-DataFiles::Contents ReadCacheFile(const std::filesystem::path& file) {
+// `reason` gets the system's words when the file cannot be read.
+DataFiles::Contents ReadCacheFile(const std::filesystem::path& file, std::string& reason) {
   using Status = DataFiles::Status;
   const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (in.fd < 0) return {errno == ENOENT ? Status::kMissing : Status::kUnreadable, {}};
+  if (in.fd < 0 && errno == ENOENT) return {Status::kMissing, {}};
   struct stat about {};
-  if (::fstat(in.fd, &about) != 0) return {Status::kUnreadable, {}};
+  if (in.fd < 0 || ::fstat(in.fd, &about) != 0) {
+    reason = Reason();
+    return {Status::kUnreadable, {}};
+  }
   if (S_ISDIR(about.st_mode)) return {Status::kFolder, {}};
   if (!S_ISREG(about.st_mode)) return {Status::kNotAFile, {}};
   if (static_cast<std::uintmax_t>(about.st_size) > kMaxBytes) return {Status::kTooLarge, {}};
@@ -73,7 +77,10 @@ DataFiles::Contents ReadCacheFile(const std::filesystem::path& file) {
   while (done < contents.bytes.size()) {
     const ssize_t got = ::read(in.fd, contents.bytes.data() + done, contents.bytes.size() - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return {Status::kUnreadable, {}};
+    if (got <= 0) {
+      reason = got < 0 ? Reason() : "it is shorter than its size";
+      return {Status::kUnreadable, {}};
+    }
     done += static_cast<std::size_t>(got);
   }
   return contents;
@@ -136,13 +143,16 @@ void NavMeshFile::Tell(const std::string& what) const {
 }
 
 std::unique_ptr<NavMesh> NavMeshFile::Read(std::uint64_t key) const {
-  const DataFiles::Contents contents = ReadCacheFile(path());
+  std::string reason;
+  const DataFiles::Contents contents = ReadCacheFile(path(), reason);
   if (contents.status == DataFiles::Status::kMissing) return nullptr;
   const auto damaged = [this](const std::string& what) {
     Tell(what + "; building the mesh again");
     return nullptr;
   };
-  if (!contents.ok()) return damaged("could not be read: " + DataFiles::Describe(contents.status, kMaxBytes));
+  if (contents.status == DataFiles::Status::kUnreadable) return damaged("could not be read: " + reason);
+  if (contents.status == DataFiles::Status::kTooLarge) return damaged("is larger than " + std::to_string(kMaxBytes) + " bytes");
+  if (!contents.ok()) return damaged(DataFiles::Describe(contents.status, kMaxBytes));
   Header header;
   if (contents.bytes.size() < sizeof(Header)) return damaged("is too short for its header");
   std::memcpy(&header, contents.bytes.data(), sizeof(Header));
@@ -165,6 +175,10 @@ void NavMeshFile::Write(std::uint64_t key, const NavMesh& mesh) const {
   header.checksum = Checksum(bytes.data(), bytes.size());
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
+  if (error) {
+    Tell("could not be written: its folder could not be made (" + error.message() + ")");
+    return;
+  }
   ClearStalePartials();
   // Written whole under a name of its own, made afresh (never an existing file
   // or link), and moved into place: another copy of the game reading or

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <atomic>
 #include <chrono>
@@ -27,6 +28,7 @@
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshFile.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -109,6 +111,37 @@ TEST(NavMeshFile, AWriteCutShortByAFullDiskLeavesTheFileKeptBefore) {
     EXPECT_EQ(read->polygonCount(), kept->polygonCount()) << room;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << room;
   }
+}
+
+// What a file or folder the cache cannot use logs, with the system's reason.
+TEST(NavMeshFile, AFileOrFolderItCannotUseIsNamedWithTheSystemsReason) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir{"hunt-navmesh"};
+  const std::unique_ptr<platform::NavMesh> mesh = GroundWithRocks(1);
+  ASSERT_NE(mesh, nullptr);
+  {
+    platform::LogCapture log;
+    std::FILE* blocker = std::fopen((dir.path() / "blocker").c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    platform::NavMeshFile(dir.path() / "blocker" / "hunt").Write(1, *mesh);
+    EXPECT_TRUE(log.Contains("could not be written: its folder could not be made (Not a directory)"));
+  }
+  const platform::NavMeshFile file(dir.path());
+  file.Write(1, *mesh);
+  fs::permissions(dir.path(), fs::perms::all);
+  fs::permissions(file.path(), fs::perms::none);
+  // Root reads any file, so the read runs as a player.
+  const std::string logged = testsupport::ChildProcess::Answer([&file] {
+    if (geteuid() == 0 && !testsupport::ChildProcess::AsAPlayer()) return std::string("cannot become nobody");
+    platform::LogCapture log;
+    const bool read = file.Read(1) != nullptr;
+    std::string text = read ? "read\n" : "";
+    for (const std::string& line : log.Texts()) text += line + "\n";
+    return text;
+  });
+  fs::permissions(file.path(), fs::perms::owner_all);
+  EXPECT_NE(logged.find("could not be read: Permission denied; building the mesh again"), std::string::npos) << logged;
 }
 
 // A copy of the game killed while writing leaves its partial file behind; the
