@@ -96,15 +96,6 @@ uniform highp sampler2D font;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(font, vUv).r); }
 )";
 
-// A picture with neither rounded corners nor a border, as most are: its texel and tint only.
-constexpr const char* kPlainPictureFragment = R"(
-LINEAR in vec2 vUv;
-LINEAR in vec4 vColor;
-out vec4 fragColor;
-uniform highp sampler2D picture;
-void main() { fragColor = vColor * texture(picture, vUv); }
-)";
-
 constexpr const char* kPictureMain = R"(
 LINEAR in vec2 vUv;
 uniform highp sampler2D picture;
@@ -201,17 +192,15 @@ bool GlUiRenderer::Init(const std::filesystem::path& fontFile) {
 }
 
 bool GlUiRenderer::Init(FontAtlas font) {
-  // One vertex shader for all five: the linker drops what a fragment shader does not read.
+  // One vertex shader for all four: the linker drops what a fragment shader does not read.
   const std::string vertex = std::string(kLinear) + kVertex;
   const std::string flat = std::string(kLinear) + kFlatFragment;
   const std::string shaped = std::string(kLinear) + kShape + kShapedMain;
   const std::string text = std::string(kLinear) + kTextFragment;
-  const std::string plainPicture = std::string(kLinear) + kPlainPictureFragment;
   const std::string picture = std::string(kLinear) + kShape + kPictureMain;
   if (!flatShader_.Build("ui flat", vertex.c_str(), flat.c_str()) ||
       !shapedShader_.Build("ui shaped", vertex.c_str(), shaped.c_str()) ||
       !textShader_.Build("ui text", vertex.c_str(), text.c_str()) ||
-      !plainPictureShader_.Build("ui plain picture", vertex.c_str(), plainPicture.c_str()) ||
       !pictureShader_.Build("ui picture", vertex.c_str(), picture.c_str())) {
     return false;
   }
@@ -241,10 +230,8 @@ bool GlUiRenderer::Init(FontAtlas font) {
   glBindVertexArray(0);
   textShader_.Use();
   glUniform1i(textShader_.Uniform("font"), 0);
-  for (const GlShader* shader : {&plainPictureShader_, &pictureShader_}) {
-    shader->Use();
-    glUniform1i(shader->Uniform("picture"), 0);
-  }
+  pictureShader_.Use();
+  glUniform1i(pictureShader_.Uniform("picture"), 0);
   return true;
 }
 
@@ -266,9 +253,7 @@ void GlUiRenderer::Quad(const UiRect& shown, const UiRect& whole, glm::vec2 uvMi
     SolidQuad(shown, whole, color, outline);
     return;
   }
-  const bool outlined = outline.cornerRadius > 0.0F || outline.borderWidth > 0.0F;
-  const Pass pass = shading == Shading::Text ? Pass::Text : outlined ? Pass::Picture : Pass::PlainPicture;
-  Emit(pass, shown, whole, uvMin, uvMax, color, shading, outline, picture);
+  Emit(shading == Shading::Text ? Pass::Text : Pass::Picture, shown, whole, uvMin, uvMax, color, shading, outline, picture);
 }
 
 // Where neither the rounded corners nor the border reach, a rectangle is its flat colour. Only its
@@ -469,7 +454,6 @@ const GlShader& GlUiRenderer::ShaderFor(Pass pass) const {
     case Pass::Flat: return flatShader_;
     case Pass::Shaped: return shapedShader_;
     case Pass::Text: return textShader_;
-    case Pass::PlainPicture: return plainPictureShader_;
     case Pass::Picture: break;
   }
   return pictureShader_;
@@ -497,7 +481,7 @@ void GlUiRenderer::End() {
   glDisable(GL_CULL_FACE);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (screen_ != uploadedScreen_) {
-    for (const GlShader* shader : {&flatShader_, &shapedShader_, &textShader_, &plainPictureShader_, &pictureShader_}) {
+    for (const GlShader* shader : {&flatShader_, &shapedShader_, &textShader_, &pictureShader_}) {
       shader->Use();
       glUniform2f(shader->Uniform("screen"), screen_.x, screen_.y);
     }

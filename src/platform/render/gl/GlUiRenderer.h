@@ -4,8 +4,9 @@
 // their state), the sandbox ads' overlays and the crosshair, in order. Each
 // pixel gets only the shader work it needs: a rectangle's middle is one flat
 // colour, only its corners and the strips its border and smoothed edge cover
-// are shaped, text reads only the font, pictures without an outline only their
-// texture, and opaque flat quads are not blended; one over the whole screen is a clear. The game's own pictures
+// are shaped, text reads only the font and pictures their texture, opaque flat
+// quads are not blended, and what lies wholly under one is not drawn; one over
+// the whole screen is a clear. The game's own pictures
 // share one atlas, and quads are batched as far as painting in order allows,
 // so a frame is a few draw calls. Needs a current GL context.
 
@@ -69,7 +70,7 @@ class GlUiRenderer {
   // What the fragment shader does with a vertex's triangle.
   enum class Shading { Solid = 0, Text = 1, Picture = 2 };
   // The shader a quad is drawn with, cheapest first.
-  enum class Pass { Opaque = 0, Flat = 1, Shaped = 2, Text = 3, PlainPicture = 4, Picture = 5 };
+  enum class Pass { Opaque = 0, Flat = 1, Shaped = 2, Text = 3, Picture = 4 };
   struct Vertex {
     float x, y, u, v;
     float r, g, b, a;
@@ -122,7 +123,6 @@ class GlUiRenderer {
   GlShader flatShader_;
   GlShader shapedShader_;
   GlShader textShader_;
-  GlShader plainPictureShader_;
   GlShader pictureShader_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
