@@ -143,7 +143,9 @@ void Engine::Frame(float realSeconds) {
   routines_.ResumeDue();
   RunLateUpdates();
   ProcessDestroys();
-  AdvanceSceneLoad();
+  // A scene built this frame starts before the frame is drawn: its Starts set up what it
+  // shows (the level's start dialog, the HUD's readouts), so no picture shows it unstarted.
+  if (AdvanceSceneLoad()) RunStarts();
   for (EngineSubsystem* subsystem : subsystems_) subsystem->Render();
 }
 
@@ -486,19 +488,19 @@ std::shared_ptr<AsyncOperation> Engine::RequestLoadAsync(int buildIndex) {
   return pendingAsync_;
 }
 
-void Engine::AdvanceSceneLoad() {
+bool Engine::AdvanceSceneLoad() {
   if (pendingLoad_ >= 0) {
     const int index = pendingLoad_;
     pendingLoad_ = -1;
     ApplySceneLoad(index);
-    return;
+    return true;
   }
-  if (!pendingAsync_) return;
+  if (!pendingAsync_) return false;
   AsyncOperation& operation = *pendingAsync_;
   constexpr float kStep = 0.9F / static_cast<float>(kAsyncLoadFrames - 1);
   if (operation.progress_ < 0.9F - 1e-6F) {
     operation.progress_ = std::min(0.9F, operation.progress_ + kStep);
-    return;
+    return false;
   }
   auto finished = std::move(pendingAsync_);
   const int index = pendingAsyncIndex_;
@@ -506,6 +508,7 @@ void Engine::AdvanceSceneLoad() {
   ApplySceneLoad(index);
   finished->progress_ = 1.0F;
   finished->done_ = true;
+  return true;
 }
 
 void Engine::Close(Scene& scene) {

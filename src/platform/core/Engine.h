@@ -132,7 +132,8 @@ class Engine {
   void RunUpdates();
   void RunLateUpdates();
   void ProcessDestroys();
-  void AdvanceSceneLoad();
+  // True when it built a scene this frame.
+  bool AdvanceSceneLoad();
   void ApplySceneLoad(int buildIndex);
   void Close(Scene& scene);
   void Wake(GameObject& object);

@@ -65,9 +65,10 @@ TEST_P(SynchronousLoad, TakesEffectAfterTheFrameThatAskedForIt) {
   });
   s.Old().On("LateUpdate", [&s] { s.journal.push_back("late, in " + s.SceneName()); });
   s.t.Tick(1);
+  // The new scene starts in the frame that built it, before that frame is drawn.
   EXPECT_THAT(s.journal, ElementsAre("Old.Update", "after the request, in A", "Old.LateUpdate", "late, in A",
                                      "Old.OnDisable", "Old.OnDestroy", "New1.Awake", "New1.OnEnable", "New2.Awake",
-                                     "New2.OnEnable"));
+                                     "New2.OnEnable", "New1.Start", "New2.Start"));
   EXPECT_EQ(s.SceneName(), "B");
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
   EXPECT_EQ(s.t.engine.FindPath("Old"), nullptr);
@@ -117,6 +118,9 @@ TEST(Scene, AnAsynchronousLoadClimbsToNinetyPercentThenSwitchesAndReportsDone) {
   ASSERT_TRUE(load->isDone());
   EXPECT_FLOAT_EQ(load->progress(), 1.0F);
   EXPECT_EQ(s.SceneName(), "B");
+  // Started in the frame that built it, as a synchronous load is.
+  EXPECT_THAT(s.journal, ::testing::IsSupersetOf({"New1.Start", "New2.Start"}));
+  EXPECT_THAT(s.journal, ::testing::Not(::testing::Contains("New1.Update")));
   ASSERT_GE(progress.size(), 2U);
   EXPECT_NEAR(progress.back(), 0.9F, 1e-5F);
   for (std::size_t i = 1; i < progress.size(); ++i) {
@@ -154,11 +158,11 @@ TEST(Scene, ObjectsSpawnedWhileTheOldSceneClosesCloseWithIt) {
   EXPECT_FALSE(spawned);
   EXPECT_THAT(s.journal, ElementsAre("Old.Update", "Old.LateUpdate", "Old.OnDisable", "Old.OnDestroy",
                                      "Spawned.Awake", "Spawned.OnEnable", "Spawned.OnDisable", "Spawned.OnDestroy",
-                                     "New1.Awake", "New1.OnEnable", "New2.Awake", "New2.OnEnable"));
+                                     "New1.Awake", "New1.OnEnable", "New2.Awake", "New2.OnEnable", "New1.Start",
+                                     "New2.Start"));
   s.journal.clear();
   s.t.Tick(1);
-  EXPECT_THAT(s.journal, ElementsAre("New1.Start", "New2.Start", "New1.Update", "New2.Update", "New1.LateUpdate",
-                                     "New2.LateUpdate"));
+  EXPECT_THAT(s.journal, ElementsAre("New1.Update", "New2.Update", "New1.LateUpdate", "New2.LateUpdate"));
 }
 
 TEST(Scene, FindObjectOfTypeSearchesPersistentObjectsAndSkipsInactiveOnesUnlessAsked) {
