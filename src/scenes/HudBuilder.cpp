@@ -91,6 +91,30 @@ platform::Text& ResultRow(platform::GameObject& dialog, const char* name, float 
   return value;
 }
 
+// Where a dialog's Replay and Home go: their row's height in the dialog (0 bottom, 1 top) under the button
+// above them, and without it.
+struct ButtonRowPlace {
+  platform::GameObject* above;
+  float rowUnderAbove;
+  float rowAlone;
+  float buttonHeight;
+};
+
+void ReplayAndHome(platform::GameObject& dialog, Hud& hud, const ButtonRowPlace& place) {
+  const float row = place.rowUnderAbove;
+  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, row}, {-150, 0}, {260, place.buttonHeight}), "Replay", hud,
+       {&Hud::OnCLickReplay});
+  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, row}, {150, 0}, {260, place.buttonHeight}), "Home", hud,
+       {&Hud::OnCLickHome});
+  auto& buttons = dialog.AddComponent<DialogButtonRow>();
+  buttons.above = place.above;
+  for (const char* name : {"ReplayButton", "HomeButton"}) {
+    buttons.row.emplace_back(dialog.Find(name)->GetComponent<platform::RectTransform>());
+  }
+  buttons.rowUnderAbove = place.rowUnderAbove;
+  buttons.rowAlone = place.rowAlone;
+}
+
 void BuildStartDialog(platform::GameObject& canvas, Hud& hud) {
   platform::GameObject& dialog = Dialog(canvas, "StartDialog", "Hunt");
   hud.startLevelText = &UiBuilder::Label(dialog, "Message", UiBuilder::At({0.5F, 0.6F}, {0, 0}, {640, 160}), "", 30);
@@ -122,19 +146,8 @@ void BuildGameOverDialog(platform::GameObject& canvas, Hud& hud) {
                                           "Continue", [press] {
                                             if (press) press->Press();
                                           }).gameObject();
-  constexpr float kRowUnderContinue = 0.22F;
-  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, kRowUnderContinue}, {-150, 0}, {260, 80}), "Replay", hud,
-       {&Hud::OnCLickReplay});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, kRowUnderContinue}, {150, 0}, {260, 80}), "Home", hud,
-       {&Hud::OnCLickHome});
-  auto& buttons = dialog.AddComponent<DialogButtonRow>();
-  buttons.above = hud.continueButton;
-  for (const char* name : {"ReplayButton", "HomeButton"}) {
-    buttons.row.emplace_back(dialog.Find(name)->GetComponent<platform::RectTransform>());
-  }
-  buttons.rowUnderAbove = kRowUnderContinue;
-  // The middle of the room under the message: its line ends 40 px under 0.7 of the dialog's 560.
-  buttons.rowAlone = 0.314F;
+  // Without Continue, in the middle of the room under the message: its line ends 40 px under 0.7 of the dialog's 560.
+  ReplayAndHome(dialog, hud, {hud.continueButton.get(), 0.22F, 0.314F, 80.0F});
   SoundOnShow(dialog, GameSounds::kLevelLost);
   hud.gameOverDialog = &dialog;
 }
@@ -146,17 +159,9 @@ void BuildLevelCompleteDialog(platform::GameObject& canvas, Hud& hud) {
   hud.usedTimeText = &ResultRow(dialog, "UsedTime", 0.48F, "Time");
   Bind(dialog, "NextButton", UiBuilder::At({0.5F, 0.3F}, {0, 0}, {320, 80}), "Next Level", hud, {&Hud::OnCLickNextLevel});
   hud.nextLevelButton = dialog.Find("NextButton");
-  constexpr float kRowUnderNext = 0.12F;
-  Bind(dialog, "ReplayButton", UiBuilder::At({0.5F, kRowUnderNext}, {-150, 0}, {260, 70}), "Replay", hud, {&Hud::OnCLickReplay});
-  Bind(dialog, "HomeButton", UiBuilder::At({0.5F, kRowUnderNext}, {150, 0}, {260, 70}), "Home", hud, {&Hud::OnCLickHome});
-  auto& buttons = dialog.AddComponent<DialogButtonRow>();
-  buttons.above = hud.nextLevelButton;
-  for (const char* name : {"ReplayButton", "HomeButton"}) {
-    buttons.row.emplace_back(dialog.Find(name)->GetComponent<platform::RectTransform>());
-  }
-  buttons.rowUnderAbove = kRowUnderNext;
-  // The middle of the room under the results: the time's row ends 25 px under 0.48 of the dialog's 560.
-  buttons.rowAlone = 0.22F;
+  // Without Next Level, in the middle of the room under the results: the time's row ends 25 px under 0.48 of the
+  // dialog's 560.
+  ReplayAndHome(dialog, hud, {hud.nextLevelButton.get(), 0.12F, 0.22F, 70.0F});
   SoundOnShow(dialog, GameSounds::kLevelWon);
   hud.levelCompleteDialog = &dialog;
 }

@@ -149,6 +149,13 @@ TEST(GameScene, ThePauseDialogOpensTheSettingsOverItAndBackReturnsToIt) {
 
 // The win dialog laid out on the window: the gap between the last result and
 // the buttons under it, and the room left under those buttons.
+// Where `path` is laid out among `elements`; empty when it is not shown.
+platform::UiRect RectOf(GameScene& scene, const std::vector<platform::UiLayout::Element>& elements, const char* path) {
+  const platform::GameObject* object = scene.t.engine.FindPath(path);
+  const auto found = std::find_if(elements.begin(), elements.end(), [object](const auto& e) { return e.object == object; });
+  return found == elements.end() ? platform::UiRect{} : found->rect;
+}
+
 struct WinButtons {
   float aboveButtons;
   float belowButtons;
@@ -161,11 +168,7 @@ WinButtons WinDialogOf(GameScene& scene) {
   game::GamePenals_controler::Instence()->LevelComplete();
   scene.t.Tick();
   const auto elements = platform::UiLayout({1280, 720}).Collect();
-  const auto rect = [&](const char* path) {
-    const platform::GameObject* object = scene.t.engine.FindPath(path);
-    const auto found = std::find_if(elements.begin(), elements.end(), [object](const auto& e) { return e.object == object; });
-    return found == elements.end() ? platform::UiRect{} : found->rect;
-  };
+  const auto rect = [&](const char* path) { return RectOf(scene, elements, path); };
   const platform::UiRect box = rect("Canvas/LevelCompleteDialog/Box");
   const platform::UiRect time = rect("Canvas/LevelCompleteDialog/UsedTime");
   const platform::UiRect next = rect("Canvas/LevelCompleteDialog/NextButton");
@@ -199,11 +202,7 @@ TEST(GameScene, ALossWithoutContinueHasNoHoleWhereContinueWas) {
   game::GamePenals_controler::Instence()->GameOver("Take 1 Enemy With Headshot", false);
   scene.t.Tick();
   const auto elements = platform::UiLayout({1280, 720}).Collect();
-  const auto rect = [&](const char* path) {
-    const platform::GameObject* object = scene.t.engine.FindPath(path);
-    const auto found = std::find_if(elements.begin(), elements.end(), [object](const auto& e) { return e.object == object; });
-    return found == elements.end() ? platform::UiRect{} : found->rect;
-  };
+  const auto rect = [&](const char* path) { return RectOf(scene, elements, path); };
   ASSERT_FALSE(scene.t.engine.FindPath("Canvas/GameOverDialog/ContinueButton")->activeInHierarchy());
   const platform::UiRect box = rect("Canvas/GameOverDialog/Box");
   const platform::UiRect message = rect("Canvas/GameOverDialog/Message");
