@@ -215,9 +215,10 @@ TEST(GamePenals_controler, StarIconsFollowTheStarCount) {
 }
 
 TEST(GamePenals_controler, AStarThatStaysLitIsNotSwitchedOffAndOnEachFrame) {
+  // Made before the rig: its recorders still write to it as the rig's engine closes.
+  testsupport::Journal journal;
   LevelRig rig;
   rig.manager->levelsStar = 2;
-  testsupport::Journal journal;
   rig.hud->hudLevelStar[0]->AddComponent<testsupport::LifecycleRecorder>(journal, "Lit");
   rig.hud->hudLevelStar[2]->AddComponent<testsupport::LifecycleRecorder>(journal, "Dark");
   rig.t.Tick(1);

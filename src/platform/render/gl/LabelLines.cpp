@@ -6,7 +6,7 @@ namespace platform {
 
 const std::vector<LabelLines::Line>& LabelLines::For(const FontAtlas& font, std::string_view text, float pixelSize,
                                                      float maxWidth) {
-  const auto known = entries_.find(std::tuple<float, float, std::string_view>(pixelSize, maxWidth, text));
+  const auto known = entries_.find(KeyView(pixelSize, maxWidth, text));
   if (known != entries_.end()) {
     known->second.asked = true;
     return known->second.lines;

@@ -33,7 +33,16 @@ class LabelLines {
     bool asked = true;
   };
   using Key = std::tuple<float, float, std::string>;
-  std::map<Key, Entry, std::less<>> entries_;
+  using KeyView = std::tuple<float, float, std::string_view>;
+  // Finds a key from a view of its text, without copying the text.
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& key) { return {std::get<0>(key), std::get<1>(key), std::get<2>(key)}; }
+    static KeyView View(const KeyView& key) { return key; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+  };
+  std::map<Key, Entry, KeyLess> entries_;
 };
 
 }  // namespace platform
